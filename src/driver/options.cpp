@@ -1,0 +1,212 @@
+// The option language shared by the family of filters: one keyword table,
+// parameters, the command-line words, the kw/jh consistency step and the
+// names of the option lines that TARVIK keeps for itself.
+#include "driver/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/driver.h"
+#include "driver/settings.h"
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The keywords of setoption, in the order they are tried.  No keyword
+// begins with another, so a text matches at most one of them.
+const char* const keywords[] = {
+    "kw",    "jh",    "an",     "kh",    "capon", "capoff", "jnew",  "dump",
+    "q",     "jold",  "vtrig",  "ntrig", "vvoice", "nvoice", "norm", "seox",
+    "dosv",  "notra", "trans",  "inzv",  "outzv", "optrm",  "optdft", "optthru",
+    "delim", "nath",  "zvon",   "zvoff", "kson",  "ksoff",  nullptr,
+};
+
+// A character parameter (delim, nath): optional '=', blanks around it.
+// Gives 0 when no character follows.
+int charparam(const char* t, char& value) {
+    const char* q = skipblanks(t);
+    if (!q) return 0;
+    if (*q == '=') ++q;
+    q = skipblanks(q);
+    if (!q) return 0;
+    value = *q;
+    return 1;
+}
+
+// A string parameter (zvon, zvoff, kson, ksoff): blanks, then an optional
+// '=', then getparam.
+void stringparam(char* setting, const char* t, const char* name) {
+    if (const char* q = skipblanks(t)) t = q;
+    if (*t == '=') ++t;
+    getparam(setting, t, name);
+}
+
+void setstring(char* setting, const char* value) {
+    std::strncpy(setting, value, PARAMSIZE - 1);
+    setting[PARAMSIZE - 1] = '\0';
+}
+
+const char* const ownopts[] = {"delim", "capon", "capoff", "nath", "zvon", "zvoff", "inzv", "outzv", nullptr};
+const char* const commonopts[] = {"vvoice", "nvoice", "norm", "trans", "notra", "optdft", "dump", "q", nullptr};
+
+}  // namespace
+
+const char* const usagetext[] = {
+    "TARVIK .. inputs roman hangeuls, outputs Hanja Candidates, 1.41 alpha 96/08\n",
+    "  options:\n",
+    "      //?     display this message.\n",
+    "              Options -? and //? are equivalent in a shell command.\n",
+    "              The text-embedded options must be expressed like\n",
+    "                  //opt, and must occupy an entire input line.\n",
+    "      See ZV-manuals for any other options.\n",
+    "      Report problems to the maintainers of this program.\n",
+    "\n",
+    "  examples:\n",
+    "     (1) TARVIK an-nyeong\n",
+    "             gives Hanja candidates in JSIS\n",
+    "     (2) TARVIK an-nyeong //dump | MIRDOL //kw\n",
+    "             gives Hanja candidates in KW, while Romans are into Hangeuls\n",
+    "     (3) TARVIK <roman.txt >hanja.jis\n",
+    "\n",
+    nullptr,
+};
+
+int keymatch(const char* keyword, const char* text, int keepcase) {
+    // Compares in place what a copy folded by the same rule would hold:
+    // the first letter always folded, the others only when case is free.
+    int n = 0;
+    for (; keyword[n]; ++n) {
+        char c = text[n];
+        if (c == '\0') return 0;
+        if (n == 0 || !keepcase) c = lower(c);
+        if (c != keyword[n]) return 0;
+    }
+    return n;
+}
+
+int getparam(char* setting, const char* text, const char* name) {
+    const char* p = skipblanks(text);
+    if (!p) {
+        setting[0] = '\0';
+    } else {
+        int n = toklen(p);
+        if (n >= PARAMSIZE)
+            fatal(1, "line #%05ld, parameter too long: \"//%s %s.. \"\n", Settings.lineno, name, text);
+        std::memcpy(setting, p, static_cast<std::size_t>(n));
+        setting[n] = '\0';
+    }
+    if (Settings.debug3) std::fprintf(stderr, "debug3: //%s: %s\n", name, setting);
+    return 1;
+}
+
+int setoption(const char* text) {
+    int k = 0, n = 0;
+    for (; keywords[k]; ++k)
+        if ((n = keymatch(keywords[k], text, 0)) != 0) break;
+    if (!keywords[k]) return 0;
+    const char* rest = text + n;
+    SettingsRecord& s = Settings;
+    switch (k) {
+        case 0: s.kw = 1; s.given_code = 1; break;
+        case 1: s.jh = 1; s.given_code = 1; break;
+        case 2: s.an = 1; s.given_marker = 1; setstring(s.kson, "[:"); setstring(s.ksoff, ":]"); break;
+        case 3: s.kh = 1; s.given_marker = 1; setstring(s.kson, "{"); setstring(s.ksoff, "}"); break;
+        case 4: s.capon = 1; s.given_cap = 1; break;
+        case 5: s.capon = 0; s.given_cap = 1; break;
+        case 6: s.jnew = 1; break;
+        case 7: s.dump = 1; break;
+        case 8: s.quiet = 1; break;
+        case 9: s.jnew = 0; break;
+        case 10: s.vtrig = 1; break;
+        case 11: s.vtrig = 0; break;
+        case 12: s.vvoice = 1; break;
+        case 13: s.vvoice = 0; break;
+        case 14: s.norm = 1; break;
+        case 15: s.seox = 1; s.given_seox = 1; break;
+        case 16: s.dosv = 1; break;
+        case 17: s.trans2 = 0; s.trans = 0; break;
+        case 18: s.trans2 = 1; s.trans = 1; break;
+        case 19: s.inzv = 1; break;
+        case 20: s.inzv = 0; break;
+        case 21: s.optmode = 0; break;
+        case 22: s.optmode = 1; break;
+        case 23: s.optmode = 2; break;
+        case 24:
+            if (!charparam(rest, s.delim)) s.delim = ' ';
+            s.given_delim = 1;
+            break;
+        case 25:
+            if (!charparam(rest, s.nath)) return 0;
+            s.given_nath = 1;
+            break;
+        case 26: stringparam(s.zvon, rest, "opt zvon"); s.given_zvon = 1; break;
+        case 27: stringparam(s.zvoff, rest, "opt zvoff"); s.given_zvoff = 1; break;
+        case 28: stringparam(s.kson, rest, "opt kson"); s.given_kson = 1; s.given_marker = 1; break;
+        case 29: stringparam(s.ksoff, rest, "opt ksoff"); s.given_ksoff = 1; s.given_marker = 1; break;
+    }
+    return 1;
+}
+
+void printusage(const char* const* lines) {
+    for (; *lines; ++lines) std::fputs(*lines, stderr);
+}
+
+void argoption(const char* word) {
+    if (word[0] == '\0') return;
+    if (word[0] == '?') {
+        printusage(usagetext);
+        std::exit(0);
+    }
+    if (setoption(word)) return;
+    if (std::strcmp(word, "silent") == 0) {
+        Settings.output = 0;
+        return;
+    }
+    if (std::strcmp(word, "utf8") == 0) {
+        Settings.utf8 = 1;
+        return;
+    }
+    // --help and --version reach here as "-help" and "-version".
+    if (std::strcmp(word, "-help") == 0) {
+        for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stdout);
+        std::exit(0);
+    }
+    if (std::strcmp(word, "-version") == 0) {
+        std::fputs("tarvik " TARVIK_VERSION "\n", stdout);
+        std::exit(0);
+    }
+    if (std::strncmp(word, "debug", 5) == 0) {
+        long level = std::strtol(word + 5, nullptr, 10);
+        Flag* flags[] = {&Settings.debug1, &Settings.debug2, &Settings.debug3, &Settings.debug4,
+                         &Settings.debug5};
+        if (level < 1 || level > 5) fatal(1, "-%s opt out of range\n", word);
+        *flags[level - 1] = 1;
+        return;
+    }
+    fatal(1, "unknown or illegal option \"%s\"\n", word);
+}
+
+void checkcodes() {
+    if (Settings.kw && Settings.jh) fatal(1, "MIRDOL/TOBRAZ: cannot accept both //kw AND //jh\n");
+    if (Settings.an && !Settings.kw && !Settings.jh) {
+        Settings.kw = 1;
+        Settings.given_code = 1;
+        if (!Settings.quiet) std::fputs("MIRDOL/TOBRAZ: //kw is auto-set for //an\n", stderr);
+        return;
+    }
+    if (Settings.kh && !Settings.kw && !Settings.jh) {
+        Settings.jh = 1;
+        Settings.given_code = 1;
+        if (!Settings.quiet) std::fputs("MIRDOL/TOBRAZ: //jh is auto-set for //kh \n", stderr);
+    }
+}
+
+int inoptlist(const char* text, const char* const* names) {
+    for (; *names; ++names)
+        if (keymatch(*names, text, 0)) return 1;
+    return 0;
+}
+
+int ownoption(const char* text) { return inoptlist(text, ownopts) || inoptlist(text, commonopts); }

@@ -1,0 +1,33 @@
+// The option language shared by the family of filters.
+#pragma once
+
+// Gives the keyword's length when text begins with it, else 0.  The text's
+// first letter is folded to lower case, and all its letters when keepcase
+// is 0; the keyword (lower case) is never folded.
+int keymatch(const char* keyword, const char* text, int keepcase);
+
+// Applies one option (the text after "-" or "//").  Gives 1, or 0 when the
+// text names no option (and for nath without a character).
+int setoption(const char* text);
+
+// Stores a string parameter (at most 19 characters) into setting, or ends
+// the run when it is too long.  Gives 1.
+int getparam(char* setting, const char* text, const char* name);
+
+// Applies one command-line option word, or ends the run (usage text,
+// unknown option, debug level out of range).
+void argoption(const char* word);
+
+// Completes or checks kw and jh once after the command line.
+void checkcodes();
+
+// Writes the lines of a null-terminated list to standard error.
+void printusage(const char* const* lines);
+
+// The usage text, 16 lines and a null entry.
+extern const char* const usagetext[];
+
+// 1 when an option line's text (after "//") is one TARVIK takes for itself:
+// such lines are dropped under optdft.
+int ownoption(const char* text);
+int inoptlist(const char* text, const char* const* names);

@@ -1,0 +1,62 @@
+// The one run-wide record of settings.
+//
+// Every option of the family's shared option language lands here, whether
+// TARVIK reads it or only stores it for its sibling filters.  Fields are read
+// and written directly; the writers are the option routines, the driver
+// (lineno, capon at start, optmode after the command line) and the line
+// scanner (inzv).
+#pragma once
+
+#include <cstdint>
+
+// Sizes of the fixed text buffers.
+constexpr int LINESIZE = 8000;  // linebuf and cmdtext: lines of at most 7998 bytes
+constexpr int PARAMSIZE = 20;   // a string setting: at most 19 characters
+
+using Flag = std::uint8_t;
+
+struct SettingsRecord {
+    long lineno = 0;  // input line being processed; wide, so it never wraps
+    Flag trans = 1;
+    Flag inzv = 1;
+    Flag trans2 = 1;
+    std::int16_t optmode = 1;  // 0 optrm, 1 optdft, 2 optthru
+    char delim = '-';
+    char nath = '*';
+    Flag capon = 1;
+    char zvon[PARAMSIZE] = "]";
+    char zvoff[PARAMSIZE] = "[";
+    Flag seox = 0;
+    Flag given_delim = 0;
+    Flag given_nath = 0;
+    Flag given_cap = 0;
+    Flag given_zvon = 0;
+    Flag given_zvoff = 0;
+    Flag given_seox = 0;
+    Flag norm = 0;
+    Flag vvoice = 0;
+    Flag dosv = 0;
+    Flag given_code = 0;
+    Flag kw = 0;
+    Flag jh = 0;
+    Flag given_marker = 0;
+    Flag an = 0;
+    Flag kh = 0;
+    Flag vtrig = 0;
+    char kson[PARAMSIZE] = "";
+    char ksoff[PARAMSIZE] = "";
+    Flag given_kson = 0;
+    Flag given_ksoff = 0;
+    Flag jnew = 0;
+    Flag dump = 0;
+    Flag quiet = 0;
+    Flag output = 1;
+    Flag debug1 = 0;
+    Flag debug2 = 0;
+    Flag debug3 = 0;
+    Flag debug4 = 0;
+    Flag debug5 = 0;
+    Flag utf8 = 0;  // command-line word utf8: candidate lists in UTF-8
+};
+
+extern SettingsRecord Settings;

@@ -1,0 +1,22 @@
+// KS C 5601 Hanja to JIS X 0208 (Shift-JIS), and the candidate list.
+#pragma once
+
+#include <cstdint>
+
+constexpr int JISROWS = 52;      // KS rows 0xCA to 0xFD
+constexpr int JISROWCELLS = 96;  // cell bytes 0xA0 to 0xFF
+
+// Cell number of a KS Hanja code: (row - 0xCA) * 96 + (cell - 0xA0).
+constexpr int jiscell(std::uint16_t code) {
+    return ((code >> 8) - 0xCA) * JISROWCELLS + ((code & 0xFF) - 0xA0);
+}
+
+// The texts of one cell: oldjis is always two characters (Shift-JIS bytes,
+// "nq" or the placeholder "xx"); newjis is nullptr or two Shift-JIS bytes.
+const char* oldjis(int cell);
+const char* newjis(int cell);
+
+// The candidate list of the run from start up to (not including) end, the
+// first code always listed; in the builder's own buffer, valid until the
+// next call.  Reads Settings.jnew, Settings.dump and Settings.utf8.
+const char* hanjalist(std::uint16_t start, std::uint16_t end);

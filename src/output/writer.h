@@ -1,0 +1,7 @@
+// The output writer: every byte of standard output, and the piece trace.
+#pragma once
+
+// text: the piece, or nullptr at the end of input.  is_syllable: a spelling
+// from the parser.  lookup: list its Hanja (0 for a nath-marked jamo).
+// piecewise: the piece belongs to a converted line.
+void writepiece(const char* text, int is_syllable, int lookup, int piecewise);

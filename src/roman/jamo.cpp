@@ -1,0 +1,2 @@
+// placeholder until the jamo tables land
+#include "roman/jamo.h"

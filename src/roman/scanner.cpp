@@ -1,0 +1,150 @@
+// The line scanner: cuts a converted line into Shift-JIS characters, KS
+// codes, syllables, nath-marked jamo, runs of letters and single bytes, and
+// switches recognition at the zvoff and zvon texts.
+#include "roman/scanner.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "driver/settings.h"
+#include "output/writer.h"
+#include "roman/parser.h"
+
+namespace {
+
+char piecebuf[LINESIZE];  // every piece that is not a syllable
+
+int sjislead(unsigned char c) { return (c >= 0x80 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+int capcount(const char* text) {
+    int n = 0;
+    while (text[n] >= 'A' && text[n] <= 'Z') ++n;
+    return n;
+}
+
+// Length of the run of letters other than the delimiter; capitals do not
+// end it, '@' does.
+int letterrun(const char* text) {
+    int n = 0;
+    while (text[n] && !isboundary(text + n, 0, 0)) ++n;
+    return n;
+}
+
+// Whether the text begins with "<ks:" and two hexadecimal numbers, as the C
+// library's formatted input reads "<ks:%02x%02x>".  The scan is made on a
+// short copy in which every run of white space stands as one blank: the
+// conversions skip any amount of it and never read more than two
+// characters, so the copy reads exactly as the line would, in bounded time.
+int kscode(const char* text) {
+    if (std::strncmp(text, "<ks:", 4) != 0) return 0;
+    char copy[16];
+    int n = 0;
+    for (const char* p = text; *p && n < static_cast<int>(sizeof copy) - 1;) {
+        if (std::isspace(static_cast<unsigned char>(*p))) {
+            copy[n++] = ' ';
+            while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        } else {
+            copy[n++] = *p++;
+        }
+    }
+    copy[n] = '\0';
+    unsigned row, cell;
+    return std::sscanf(copy, "<ks:%02x%02x>", &row, &cell) == 2;
+}
+
+// Copies at most n bytes of text, stopping at its NUL, and writes them as a
+// plain piece.
+void plainpiece(const char* text, int n) {
+    int k = 0;
+    while (k < n && text[k]) {
+        piecebuf[k] = text[k];
+        ++k;
+    }
+    piecebuf[k] = '\0';
+    writepiece(piecebuf, 0, 0, 1);
+}
+
+// Whether the run of capitals at text divides exactly into syllables.
+int capitalsdivide(const char* text, int length) {
+    int rest = letterrun(text);
+    while (rest > 0) {
+        std::int16_t consumed, vowelseen;
+        if (!zvsyllable(text, static_cast<std::int16_t>(length), consumed, vowelseen, 0)) return 0;
+        rest -= consumed;
+        text += consumed;
+        length -= consumed;
+    }
+    return rest == 0;
+}
+
+}  // namespace
+
+void scanline(const char* text, std::int16_t length, int convert) {
+    if (!text) {
+        writepiece(nullptr, 0, 0, 0);
+        return;
+    }
+    if (!convert) {
+        writepiece(text, 0, 0, 0);
+        writepiece("\n", 0, 0, 0);
+        return;
+    }
+    syllablereset();
+    const char* p = text;
+    int left = length;
+    // An empty switch string matches everywhere without taking a character;
+    // recognition is switched at most once at one position that way.
+    const char* switchedat = nullptr;
+    auto take = [&](int k) {
+        p += k;
+        left -= k;
+    };
+    auto switchto = [&](const char* with, Flag on) {
+        std::size_t n = std::strlen(with);
+        if (std::strncmp(p, with, n) != 0 || (n == 0 && switchedat == p)) return false;
+        if (n == 0) switchedat = p;
+        take(static_cast<int>(n));
+        Settings.inzv = on;
+        return true;
+    };
+    while (left > 0) {
+        if (sjislead(static_cast<unsigned char>(*p))) {
+            plainpiece(p, 2);
+            take(2);
+            continue;
+        }
+        if (kscode(p)) {
+            plainpiece(p, 9);
+            take(9);
+            continue;
+        }
+        if (!Settings.inzv) {
+            if (switchto(Settings.zvon, 1)) continue;
+            plainpiece(p, 1);
+            take(1);
+            continue;
+        }
+        if (switchto(Settings.zvoff, 0)) continue;
+        int capitals = Settings.capon && capcount(p) >= 2;
+        if (!capitals || capitalsdivide(p, left)) {
+            std::int16_t consumed, vowelseen;
+            const char* spelling = nathsyllable(p, consumed, vowelseen);
+            if (!spelling) spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+            if (spelling) {
+                writepiece(spelling, 1, vowelseen, 1);
+                take(consumed);
+                if (left > 0 && *p == Settings.delim) take(1);
+                continue;
+            }
+        }
+        if (int n = letterrun(p)) {
+            plainpiece(p, n);
+            take(n);
+            continue;
+        }
+        plainpiece(p, 1);
+        take(1);
+    }
+    writepiece("\n", 0, 0, 1);
+}

@@ -1,0 +1,98 @@
+// Runs the built tarvik binary with arguments and standard input, and
+// collects standard output, standard error and the exit status.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or 128 + signal number
+};
+
+// stdinpath, when given, is opened as standard input instead of the pipe
+// (a directory, say); stdoutpath likewise for standard output (/dev/full).
+inline RunResult runtarvik(const std::vector<std::string>& args, const std::string& input,
+                           const char* stdinpath = nullptr, const char* stdoutpath = nullptr) {
+    int in[2], out[2], err[2];
+    if (pipe(in) || pipe(out) || pipe(err)) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (stdinpath) {
+            int fd = open(stdinpath, O_RDONLY);
+            dup2(fd, 0);
+        } else {
+            dup2(in[0], 0);
+        }
+        if (stdoutpath) {
+            int fd = open(stdoutpath, O_WRONLY);
+            dup2(fd, 1);
+        } else {
+            dup2(out[1], 1);
+        }
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(TARVIK_BINARY));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TARVIK_BINARY, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    RunResult r;
+    std::size_t written = 0;
+    int infd = in[1];
+    if (input.empty()) {
+        close(infd);
+        infd = -1;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    bool outopen = true, erropen = true;
+    char buf[65536];
+    while (outopen || erropen) {
+        pollfd fds[3];
+        int n = 0;
+        if (outopen) fds[n++] = {out[0], POLLIN, 0};
+        if (erropen) fds[n++] = {err[0], POLLIN, 0};
+        if (infd >= 0) fds[n++] = {infd, POLLOUT, 0};
+        if (poll(fds, n, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!fds[i].revents) continue;
+            if (fds[i].fd == infd) {
+                ssize_t w = write(infd, input.data() + written, input.size() - written);
+                if (w > 0) written += static_cast<std::size_t>(w);
+                if (w < 0 || written == input.size()) {
+                    close(infd);
+                    infd = -1;
+                }
+                continue;
+            }
+            ssize_t got = read(fds[i].fd, buf, sizeof buf);
+            if (got <= 0) {
+                close(fds[i].fd);
+                (fds[i].fd == out[0] ? outopen : erropen) = false;
+            } else {
+                (fds[i].fd == out[0] ? r.out : r.err).append(buf, static_cast<std::size_t>(got));
+            }
+        }
+    }
+    if (infd >= 0) close(infd);
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+    return r;
+}
