@@ -1,0 +1,141 @@
+// The driver end to end: the command line, option lines by mode, the line
+// limit, NUL bytes, line ends, the line total and the exit status.  Ordinary
+// lines are written unconverted (-notra) or hold no letters, so that only
+// the driver's part of the output is looked at.
+#include <algorithm>
+#include <string>
+
+#include "driver/options.h"
+#include "e2ecase.h"
+
+namespace {
+
+std::string usage() {
+    std::string text;
+    for (const char* const* line = usagetext; *line; ++line) text += *line;
+    return text;
+}
+
+const std::string toolong20 = "12345678901234567890";
+
+TEST(E2eDriver, UsageText) {
+    const std::string text = usage();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+    expectruns({
+        {{"-?"}, "", "", usage(), 0},
+        {{"-?x"}, "", "", usage(), 0},
+        {{"//?"}, "", "", usage(), 0},
+        {{"-notra", "text", "-?", "-nonsense"}, "", "", usage(), 0},
+        {{"-x?"}, "", "", "unknown or illegal option \"x?\"\n", 1},
+        {{"--help"}, "", usage(), "", 0},
+        {{"--version"}, "", "tarvik " TARVIK_VERSION "\n", "", 0},
+    });
+}
+
+TEST(E2eDriver, FatalMessages) {
+    expectruns({
+        {{"-nonsense"}, "", "", "unknown or illegal option \"nonsense\"\n", 1},
+        {{"//Silent"}, "", "", "unknown or illegal option \"Silent\"\n", 1},
+        {{"-debug9"}, "", "", "-debug9 opt out of range\n", 1},
+        {{"//debug"}, "", "", "-debug opt out of range\n", 1},
+        {{"-zvon=" + toolong20}, "", "", "line #00000, parameter too long: \"//opt zvon " + toolong20 + ".. \"\n", 1},
+        {{"-notra"}, "a\nb\n//kson " + toolong20 + " x\nc\n", "a\nb\n",
+         "line #00003, parameter too long: \"//opt kson " + toolong20 + " x.. \"\n", 1},
+        {{"-kw", "-jh"}, "", "", "MIRDOL/TOBRAZ: cannot accept both //kw AND //jh\n", 1},
+        {{"-nath"}, "", "", "unknown or illegal option \"nath\"\n", 1},
+        {{std::string(7999, 'x')}, "", "", "command line too long\n", 1},
+        {{std::string(4000, 'x'), std::string(3998, 'x')}, "", "", "command line too long\n", 1},
+    });
+}
+
+TEST(E2eDriver, ConsistencyNotes) {
+    expectruns({
+        {{"-an", "-kh"}, "", "", "MIRDOL/TOBRAZ: //kw is auto-set for //an\n", 0},
+        {{"-an", "-jh"}, "", "", "", 0},
+        {{"-kh"}, "", "", "MIRDOL/TOBRAZ: //jh is auto-set for //kh \n", 0},
+        {{"-kh", "-q"}, "", "", "", 0},
+        // option lines are never checked: jh after kw passes silently
+        {{"-kw", "-notra"}, "//jh\nx\n", "x\n", "", 0},
+    });
+}
+
+TEST(E2eDriver, OptionLinesByMode) {
+    expectruns({
+        // mode 0 from the start, whatever the command line said
+        {{"-notra"}, "x\n//kw\n//nothing\ny\n", "x\ny\n"},
+        {{"-notra", "-optthru"}, "//kw\ny\n", "y\n"},
+        {{"-notra", "//optdft"}, "//capon\ny\n", "y\n"},
+        // optthru writes itself and what follows
+        {{"-notra"}, "//optthru\n//capon\n  //kw\n// kw\n", "//optthru\n//capon\n  //kw\n// kw\n"},
+        // optdft drops itself and TARVIK's own names, passes the rest
+        {{"-notra"}, "//optdft\n//kw\n//Capon\n// kw\n//quick\n//seox\nz\n", "//kw\n// kw\n//seox\nz\n"},
+        // optrm drops itself
+        {{"-notra"}, "//optthru\n//optrm\n//kw\n", "//optthru\n"},
+        // "/ /kw" is an ordinary line, "\t//notra" an option line
+        {{"-notra"}, "/ /kw\n", "/ /kw\n"},
+        {{}, "\t//notra\n1 2\n", "1 2\n"},
+        // notra until trans; digits are plain pieces of a converted line
+        {{}, "1\n//notra\n1\n//trans\n1\n", "1\n\n\n1\n1\n\n\n"},
+        // "//?", "//silent", "//debug1" name no option
+        {{"-notra"}, "//?\n//silent\n//debug1\nx\n", "x\n"},
+    });
+}
+
+TEST(E2eDriver, CommandLineText) {
+    expectruns({
+        {{"-notra", "1", "2"}, "ignored\n", "1 2\n"},
+        {{"1", "-notra", "2"}, "", "1 2\n"},
+        {{"-", "//", "-notra", "/x"}, "", "/x\n"},
+        {{"3", "4"}, "", "3\n \n4\n\n\n"},
+        // -an-nyeong is the option an, not text: standard input is read
+        {{"-an-nyeong", "-notra"}, "x\n", "x\n", "MIRDOL/TOBRAZ: //kw is auto-set for //an\n"},
+        {{"-notra", std::string(7998, 'x')}, "", std::string(7998, 'x') + "\n"},
+    });
+}
+
+TEST(E2eDriver, LineLimit) {
+    const std::string ok(7997, 'x'), over(7998, 'x');
+    expectruns({
+        {{"-notra"}, ok + "\n", ok + "\n"},
+        {{"-notra"}, ok + "\r\n", ok + "\n"},
+        {{"-notra"}, over, over + "\n"},
+        {{"-notra"}, over + "\n", "", "line #1 too long\n", 1},
+        {{"-notra"}, "a\n" + over + "\nb\n", "a\n", "line #2 too long\n", 1},
+        {{"-notra"}, ok + "x\r\n", "", "line #1 too long\n", 1},
+    });
+}
+
+TEST(E2eDriver, NulBytesAndLineEnds) {
+    using namespace std::string_literals;
+    expectruns({
+        {{"-notra"}, "a\n\0b\nc\n"s, "a\n"},
+        {{"-notra"}, "ab\0cd\nef\n"s, "ab\nef\n"},
+        {{"-notra"}, "ab\r\ncd\r\n", "ab\ncd\n"},
+        {{"-notra"}, "a\rb\r", "a\rb\r\n"},
+        {{"-notra"}, "last", "last\n"},
+        {{"-notra"}, "\n\n", "\n\n"},
+    });
+}
+
+TEST(E2eDriver, LineTotal) {
+    expectruns({
+        {{"-debug1"}, "", "", "total #00000 lines\n"},
+        {{"-debug1", "1"}, "ignored\n", "1\n\n\n", "total #00000 lines\n"},
+        {{"-debug1", "-notra"}, "a\n//kw\nb", "a\nb\n", "total #00003 lines\n"},
+        {{"-debug4", "-notra"}, "a\n", "a\n"},
+    });
+}
+
+TEST(E2eDriver, ReadAndWriteErrors) {
+    RunResult r = runtarvik({}, "", "/tmp");
+    EXPECT_EQ(r.err, "read error on standard input\n");
+    EXPECT_EQ(r.status, 1);
+    r = runtarvik({"-notra"}, "some text\n", nullptr, "/dev/full");
+    EXPECT_EQ(r.err, "write error on standard output\n");
+    EXPECT_EQ(r.status, 1);
+    r = runtarvik({"-silent"}, "some text\n", nullptr, "/dev/full");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
