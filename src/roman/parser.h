@@ -9,18 +9,35 @@
 // text, and sets matched to that string's length; nullptr and 0 otherwise.
 const char* jamomatch(const char* text, const JamoSpelling* table, int& matched);
 
-// 1 when the character at p ends a syllable.
+// 1 when the character at p ends a syllable: anything but a letter (with
+// atsign set, '@' is not a boundary), the delimiter, and under capon a capital.
 int isboundary(const char* p, int capon, int atsign);
 
 // Parses a syllable at text (length characters to the end of the line).
 // Gives the canonical spelling in the parser's own buffer, valid until the
-// next call, or nullptr.  consumed is the number of input characters taken.
+// next call, or nullptr.  consumed is the number of input characters taken;
+// vowelseen is 1 with every syllable.  With mustinitial set only a syllable
+// that begins with an initial consonant is accepted.
+//
+// The look-ahead trials are remembered per line: by mustinitial and by the
+// distance to the line's end (text + length), which names the position
+// within one line.  So the parse of a whole line takes time linear in its
+// length, and no native recursion is used.  A call whose line end differs
+// from the previous call's, or that finds seox, capon or delim changed,
+// forgets what was remembered; a line buffer that is filled anew in place
+// with a line of the same length needs syllablereset().  Under debug5 every
+// parse attempt actually made is traced; an outcome already remembered is
+// taken without one, also for a call from outside (a remembered "no").
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial);
 
 // A standalone jamo after the nath character, or nullptr.
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen);
 
-// Forgets what the parser remembers of the current line.  Call it when a new
-// line begins and whenever seox, capon or delim change.
+// Forgets what the parser remembers of the current line.  The scanner calls
+// it when a new line begins: the line buffer is reused, so the same line end
+// may hold other text.  seox, capon and delim change only through option
+// lines, between lines, so that reset covers them too (and the parser
+// notices a change of them by itself as well).  Costs no more than the
+// longest line parsed since the last reset.
 void syllablereset();

@@ -1,0 +1,54 @@
+// The output writer end to end: output lines by kind of piece, the piece
+// trace, silent, and the Shift-JIS candidate lists as written.
+#include <string>
+
+#include "e2ecase.h"
+#include "sjis.h"
+
+namespace {
+
+const std::string an = "an  \t: " + sjis("安岸按晏案眼雁鞍顔鮟") + "\n";
+const std::string nyeong = "nyeong\t: " + sjis("寧") + "nq\n";
+
+TEST(E2eWriter, WorkedExample) {
+    expectrun({{"-debug2"},
+               "an-nyeong kka *k x\n",
+               an + nyeong + " \nkka \t: hanja eops-eum\n \n<*k>\n \nx\n\n\n",
+               "<an><nyeong> <kka> <#k> x\n"});
+}
+
+TEST(E2eWriter, RoadOfOneLine) {
+    expectruns({
+        {{}, "an-nyeong\n", an + nyeong + "\n\n"},
+        {{"an-nyeong"}, "", an + nyeong + "\n\n"},
+    });
+}
+
+TEST(E2eWriter, OutputLines) {
+    const std::string ka = sjis("伽佳假價加可呵哥嘉嫁家暇架枷柯歌珂痂稼苛茄街袈訶賈跏軻迦駕");
+    expectruns({
+        // padded to four characters; longer spellings whole
+        {{}, "ka\n", "ka  \t: " + ka + "\n\n\n"},
+        {{}, "hil\n", "hil \t: " + sjis("詰") + "\n\n\n"},
+        {{}, "kkeui\n", "kkeui\t: hanja eops-eum\n\n\n"},
+        // an empty converted line gives just the two empty lines
+        {{}, "\n\n", "\n\n\n\n"},
+        {{"-notra"}, "an [x]\n", "an [x]\n"},
+        {{}, "//dump\npol\n//jnew\nka\n", "pol \t: <ks:dce3>\n\n\nka  \t: " + sjis("伽佳仮価加可呵哥嘉嫁家暇架枷柯歌珂痂稼苛茄街袈訶賈跏軻迦駕") + "\n\n\n"},
+    });
+}
+
+TEST(E2eWriter, TraceMarkers) {
+    expectruns({
+        {{"-debug2", "-silent"}, "kkeui *a *k\n", "", "<#kkeui> <*a> <#k>\n"},
+        // the trace keeps its asterisk, the output line uses the nath character
+        {{"-debug2"}, "//nath=!\n!a\n", "<!a>\n\n\n", "<*a>\n"},
+        // unconverted lines are traced only when standard output is silent
+        {{"-debug2", "-notra"}, "an\n", "an\n", ""},
+        {{"-debug2", "-notra", "-silent"}, "an\n", "", "an\n"},
+        {{"-debug2", "-silent"}, "//optthru\n//kw\nan\n", "", "//optthru\n//kw\n<an>\n"},
+        {{"-silent"}, "an-nyeong\n", ""},
+    });
+}
+
+}  // namespace

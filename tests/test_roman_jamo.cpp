@@ -1,0 +1,199 @@
+// The jamo spelling tables: their invariants, and the table walk over them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/settings.h"
+#include "roman/jamo.h"
+#include "roman/parser.h"
+
+namespace {
+
+struct Table {
+    const char* name;
+    const JamoSpelling* rows;
+    int count;
+    std::uint16_t jamoclass;  // 0: 0x0004 or 0x1004 by row
+};
+
+const Table tables[] = {
+    {"initials", initials, 18, 0x0001},   {"seoxinitials", seoxinitials, 8, 0x1001},
+    {"vowels", vowels, 21, 0x0002},       {"seoxvowels", seoxvowels, 4, 0x1002},
+    {"finals1", finals1, 13, 0x0003},     {"finals2", finals2, 14, 0x0003},
+    {"seoxfinals", seoxfinals, 4, 0x1003}, {"nathjamo", nathjamo, 94, 0},
+    {"seoxnathjamo", seoxnathjamo, 7, 0x1004},
+};
+
+int rowcount(const JamoSpelling* rows) {
+    int n = 0;
+    while (rows[n].spelling) ++n;
+    return n;
+}
+
+// The spelling and the alternatives of a row that are not null.
+std::vector<std::string> strings(const JamoSpelling& row) {
+    std::vector<std::string> all;
+    for (const char* s : {row.spelling, row.alt1, row.alt2, row.alt3})
+        if (s) all.emplace_back(s);
+    return all;
+}
+
+bool startswith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+bool extendsone(const std::string& s, const JamoSpelling* rows) {
+    for (; rows->spelling; ++rows)
+        for (const std::string& t : strings(*rows))
+            if (t.size() < s.size() && startswith(s, t)) return true;
+    return false;
+}
+
+TEST(JamoTables, RowsClassesAndTerminatingRow) {
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        ASSERT_EQ(rowcount(t.rows), t.count);
+        for (int i = 0; i < t.count; ++i) {
+            std::uint16_t c = t.rows[i].jamoclass;
+            if (t.jamoclass)
+                EXPECT_EQ(c, t.jamoclass) << t.rows[i].spelling;
+            else
+                EXPECT_TRUE(c == 0x0004 || c == 0x1004) << t.rows[i].spelling;
+            // The alternatives in use are always the first ones.
+            EXPECT_FALSE(!t.rows[i].alt1 && (t.rows[i].alt2 || t.rows[i].alt3)) << t.rows[i].spelling;
+            EXPECT_FALSE(!t.rows[i].alt2 && t.rows[i].alt3) << t.rows[i].spelling;
+        }
+        const JamoSpelling& end = t.rows[t.count];
+        EXPECT_TRUE(!end.voiced && !end.alt1 && !end.alt2 && !end.alt3 && !end.voiceflag && !end.jamoclass);
+    }
+}
+
+// The first row that matches a text holds the longest matching string.
+TEST(JamoTables, LongestFirstAndNoStringInTwoRows) {
+    for (const Table& t : tables) {
+        for (int i = 0; i < t.count; ++i)
+            for (const std::string& s : strings(t.rows[i]))
+                for (int j = 0; j < i; ++j)
+                    for (const std::string& earlier : strings(t.rows[j]))
+                        EXPECT_FALSE(startswith(s, earlier))
+                            << t.name << ": \"" << s << "\" (row " << i + 1 << ") after \"" << earlier
+                            << "\" (row " << j + 1 << ")";
+    }
+}
+
+TEST(JamoTables, LowerCaseWithTheirExceptions) {
+    for (const Table& t : tables) {
+        int atrows = 0, digitrows = 0, underscorerows = 0;
+        for (int i = 0; i < t.count; ++i) {
+            bool at = false, digit = false, underscore = false;
+            for (const std::string& s : strings(t.rows[i])) {
+                ASSERT_FALSE(s.empty()) << t.name << " row " << i + 1;
+                for (char c : s) {
+                    at |= c == '@';
+                    digit |= c == '0';
+                    underscore |= c == '_';
+                    EXPECT_TRUE((c >= 'a' && c <= 'z') || c == '@' || c == '0' || c == '_')
+                        << t.name << ": \"" << s << "\"";
+                }
+            }
+            atrows += at;
+            digitrows += digit;
+            underscorerows += underscore;
+        }
+        std::string name = t.name;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(atrows, name == "seoxvowels" || name == "nathjamo" ? 2 : 0);
+        EXPECT_EQ(digitrows, name == "nathjamo" ? 2 : 0);
+        EXPECT_EQ(underscorerows, name == "seoxnathjamo" ? t.count : 0);
+    }
+}
+
+TEST(JamoTables, FinalsExtendShorterFinals) {
+    for (const JamoSpelling* row = finals2; row->spelling; ++row)
+        for (const std::string& s : strings(*row)) EXPECT_TRUE(extendsone(s, finals1)) << s;
+    for (const JamoSpelling* row = seoxfinals; row->spelling; ++row) {
+        std::string s = row->spelling;
+        EXPECT_TRUE(s == "z" || extendsone(s, finals1) || extendsone(s, finals2)) << s;
+    }
+}
+
+// voiced is set in ten rows, always to the row's first alternative.
+TEST(JamoTables, VoicedSpellings) {
+    std::string found;
+    for (const Table& t : tables)
+        for (int i = 0; i < t.count; ++i) {
+            const JamoSpelling& row = t.rows[i];
+            if (!row.voiced) continue;
+            found += std::string(t.name) + ":" + row.spelling + "=" + row.voiced + " ";
+            ASSERT_TRUE(row.alt1);
+            EXPECT_STREQ(row.voiced, row.alt1);
+        }
+    EXPECT_EQ(found,
+              "initials:k=g initials:t=d initials:r=l initials:p=b "
+              "finals1:k=g finals1:t=d finals1:l=r finals1:p=b finals2:lk=lg finals2:lp=lb ");
+}
+
+// voiceflag: every vowel row; the consonants n, r, l, m, ng; the final lm;
+// the standalone ppng, phng, mng.
+TEST(JamoTables, VoiceFlags) {
+    const char* voicedconsonants[] = {"n", "r", "l", "m", "ng", "lm", "ppng", "phng", "mng"};
+    for (const Table& t : tables)
+        for (int i = 0; i < t.count; ++i) {
+            const char* s = t.rows[i].spelling;
+            bool vowel = std::strspn(s, "aeiouwy@") == std::strlen(s);
+            bool voiced = vowel;
+            for (const char* c : voicedconsonants) voiced |= std::strcmp(s, c) == 0;
+            EXPECT_EQ(t.rows[i].voiceflag, voiced ? 1 : 0) << t.name << ": " << s;
+        }
+}
+
+struct WalkCase {
+    const char* text;
+    const JamoSpelling* table;
+    const char* spelling;  // nullptr: no row matches
+    int matched;
+    int capon;
+};
+
+class JamoWalk : public testing::Test {
+protected:
+    void SetUp() override {
+        Settings = SettingsRecord{};
+        syllablereset();
+    }
+};
+
+TEST_F(JamoWalk, GivesTheCanonicalSpellingOfTheFirstMatchingRow) {
+    const WalkCase cases[] = {
+        {"g", initials, "k", 1, 1},          {"gim", initials, "k", 1, 1},
+        {"kkachi", initials, "kk", 2, 1},    {"Kka", initials, "kk", 2, 1},
+        {"KKa", initials, "k", 1, 1},        {"KKa", initials, "kk", 2, 0},
+        {"la", initials, "r", 1, 1},         {"Dal", initials, "t", 1, 1},
+        {"weo", vowels, "wo", 3, 1},         {"woe", vowels, "oe", 3, 1},
+        {"wOE", vowels, nullptr, 0, 1},        {"wOE", vowels, "oe", 3, 0},
+        {"yi", vowels, "wi", 2, 1},          {"yeon", vowels, "yeo", 3, 1},
+        {"euii", vowels, "eui", 3, 1},       {"rk", finals2, "lk", 2, 1},
+        {"lg", finals2, "lk", 2, 1},         {"rg", finals2, "lk", 2, 1},
+        {"rth", finals2, "lth", 3, 1},       {"r", finals1, "l", 1, 1},
+        {"ngng", nathjamo, "00", 4, 1},      {"00", nathjamo, "00", 2, 1},
+        {"0", nathjamo, "0", 1, 1},          {"ng", nathjamo, "ng", 2, 1},
+        {"lks", nathjamo, "rks", 3, 1},      {"z", nathjamo, "z", 1, 1},
+        {"z", initials, nullptr, 0, 1},      {"z", seoxinitials, "z", 1, 1},
+        {"z", finals1, nullptr, 0, 1},       {"z", seoxfinals, "z", 1, 1},
+        {"@i", seoxvowels, "@i", 2, 1},      {"x", vowels, nullptr, 0, 1},
+        {"", vowels, nullptr, 0, 1},         {"\xc1", vowels, nullptr, 0, 1},
+    };
+    for (const WalkCase& c : cases) {
+        Settings.capon = static_cast<Flag>(c.capon);
+        int matched = -1;
+        const char* s = jamomatch(c.text, c.table, matched);
+        SCOPED_TRACE(std::string(c.text) + (c.capon ? "" : " (capoff)"));
+        if (c.spelling)
+            EXPECT_STREQ(s, c.spelling);
+        else
+            EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(matched, c.matched);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// The parser's look-ahead against a plainly recursive parse: same results on
+// random text under every setting the parse reads, traces in the same order,
+// and lines whose recursive parse would take exponential time or a native
+// stack as deep as the line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/settings.h"
+#include "roman/jamo.h"
+#include "roman/parser.h"
+
+namespace {
+
+struct Reference {
+    bool found = false;
+    std::string spelling;
+    int consumed = 0;
+};
+
+// Outcomes already known, for the traced variant: a trial that finds its
+// outcome here makes no attempt.
+struct Known {
+    std::map<std::pair<int, int>, bool> outcomes;
+    std::string trace;
+};
+
+const char* walk(const char* text, const JamoSpelling* seoxtable, const JamoSpelling* table, int& matched) {
+    const char* s = Settings.seox ? jamomatch(text, seoxtable, matched) : nullptr;
+    return s ? s : jamomatch(text, table, matched);
+}
+
+Reference referencesyllable(const char* text, int length, int mustinitial, Known* known);
+
+bool referencetrial(const char* text, int length, int mustinitial, Known* known) {
+    if (known) {
+        auto it = known->outcomes.find({length, mustinitial});
+        if (it != known->outcomes.end()) return it->second;
+    }
+    bool found = referencesyllable(text, length, mustinitial, known).found;
+    if (known) known->outcomes[{length, mustinitial}] = found;
+    return found;
+}
+
+// The parse as defined, one native call per trial.
+Reference referencesyllable(const char* text, int length, int mustinitial, Known* known) {
+    if (known) known->trace += std::string("zvsyllable(\"") + text + "\")";
+    Reference r;
+    int matched;
+    if (const char* initial = walk(text, seoxinitials, initials, matched)) {
+        r.spelling += initial;
+        r.consumed += matched;
+        text += matched;
+        length -= matched;
+        if (length <= 0 || isboundary(text, Settings.capon, 1)) return {};
+    } else if (mustinitial) {
+        return {};
+    }
+    const char* vowel = walk(text, seoxvowels, vowels, matched);
+    if (!vowel) return {};
+    r.spelling += vowel;
+    r.consumed += matched;
+    text += matched;
+    length -= matched;
+    r.found = true;
+    if (length <= 0 || isboundary(text, Settings.capon, 1) || referencetrial(text, length, 0, known)) return r;
+    for (const JamoSpelling* table : {seoxfinals, finals1, finals2}) {
+        if (table == seoxfinals && !Settings.seox) continue;
+        const char* final = jamomatch(text, table, matched);
+        if (!final) continue;
+        if (length - matched <= 0 || isboundary(text + matched, Settings.capon, 0) ||
+            referencetrial(text + matched, length - matched, 1, known)) {
+            r.spelling += final;
+            r.consumed += matched;
+            return r;
+        }
+    }
+    return {};
+}
+
+class Lookahead : public testing::Test {
+protected:
+    void SetUp() override {
+        Settings = SettingsRecord{};
+        syllablereset();
+    }
+};
+
+std::string randomtext(std::mt19937& random, std::size_t maxlength) {
+    static const char letters[] = "aeouiwyaeoukgnshlrtpmjcdbxz@-AEOKGNS  ";
+    std::size_t n = std::uniform_int_distribution<std::size_t>(0, maxlength)(random);
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += letters[std::uniform_int_distribution<std::size_t>(0, sizeof letters - 2)(random)];
+    return text;
+}
+
+void expectsame(const std::string& line, std::size_t position, int length, int mustinitial) {
+    const char* text = line.c_str() + position;
+    std::int16_t consumed, vowelseen;
+    const char* s = zvsyllable(text, static_cast<std::int16_t>(length), consumed, vowelseen, mustinitial);
+    Reference r = referencesyllable(text, length, mustinitial, nullptr);
+    SCOPED_TRACE("\"" + line + "\" at " + std::to_string(position) + ", length " + std::to_string(length) +
+                 ", mustinitial " + std::to_string(mustinitial) + ", seox " + std::to_string(Settings.seox) +
+                 ", capon " + std::to_string(Settings.capon) + ", delim '" + Settings.delim + "'");
+    ASSERT_EQ(s != nullptr, r.found) << (s ? s : "none");
+    if (!s) return;
+    EXPECT_EQ(s, r.spelling);
+    EXPECT_EQ(consumed, r.consumed);
+    EXPECT_EQ(vowelseen, 1);
+}
+
+// Within a line the parser reuses what earlier calls found out, so every
+// line is asked at all its positions, in a random order, before the next.
+TEST_F(Lookahead, SameResultsAsTheRecursiveParse) {
+    std::mt19937 random(20240611);
+    for (Flag seox : {0, 1})
+        for (Flag capon : {0, 1})
+            for (char delim : {'-', 'k', ' ', 'a'}) {
+                Settings.seox = seox;
+                Settings.capon = capon;
+                Settings.delim = delim;
+                for (int n = 0; n < 1500; ++n) {
+                    std::string line = randomtext(random, n % 5 == 0 ? 30 : 12);
+                    syllablereset();
+                    std::vector<std::pair<std::size_t, int>> calls;
+                    for (std::size_t p = 0; p < line.size(); ++p) calls.push_back({p, 0}), calls.push_back({p, 1});
+                    std::shuffle(calls.begin(), calls.end(), random);
+                    for (auto [p, mustinitial] : calls)
+                        expectsame(line, p, static_cast<int>(line.size() - p), mustinitial);
+                    // A shorter length ends the line earlier.
+                    if (!line.empty()) expectsame(line, 0, static_cast<int>(line.size()) - 1, 0);
+                    if (HasFailure()) return;
+                }
+            }
+}
+
+// Settings changed between calls on the same line are noticed.
+TEST_F(Lookahead, SettingsChangedWithinALine) {
+    const std::string line = "HanGEulkans-gak";
+    auto everyposition = [&] {
+        for (std::size_t p = 0; p < line.size(); ++p)
+            for (int mustinitial : {0, 1}) expectsame(line, p, static_cast<int>(line.size() - p), mustinitial);
+    };
+    everyposition();
+    Settings.seox = 1;
+    everyposition();
+    Settings.capon = 0;
+    everyposition();
+    Settings.delim = 'g';
+    everyposition();
+}
+
+// The trace of a parse on a fresh line is the recursive one's, less the
+// attempts whose outcome was already known.
+TEST_F(Lookahead, TracesInTheOrderOfTheRecursion) {
+    std::mt19937 random(7);
+    Settings.debug5 = 1;
+    std::string expected;
+    testing::internal::CaptureStderr();
+    for (int n = 0; n < 3000; ++n) {
+        Settings.seox = static_cast<Flag>(n % 2);
+        Settings.capon = static_cast<Flag>(n / 2 % 2);
+        std::string line = randomtext(random, 24);
+        int mustinitial = n / 4 % 2;
+        Known known;
+        referencesyllable(line.c_str(), static_cast<int>(line.size()), mustinitial, &known);
+        expected += known.trace;
+        syllablereset();
+        std::int16_t consumed, vowelseen;
+        zvsyllable(line.c_str(), static_cast<std::int16_t>(line.size()), consumed, vowelseen, mustinitial);
+    }
+    std::string trace = testing::internal::GetCapturedStderr();
+    auto differ = std::mismatch(trace.begin(), trace.end(), expected.begin(), expected.end());
+    std::size_t at = static_cast<std::size_t>(differ.first - trace.begin());
+    EXPECT_TRUE(trace == expected) << "first difference at " << at << ": got \""
+                                   << trace.substr(at > 40 ? at - 40 : 0, 80) << "\", expected \""
+                                   << expected.substr(at > 40 ? at - 40 : 0, 80) << "\"";
+}
+
+std::string kkaline(int copies, const char* tail) {
+    std::string line = "a";
+    for (int i = 0; i < copies; ++i) line += "kka";
+    return line + tail;
+}
+
+// Parsed by plain recursion, "a" + "kka" * 20 + "x" takes 2^22 - 2 attempts;
+// here no position is attempted more than once with each mustinitial.
+TEST_F(Lookahead, AttemptsAtMostTwicePerPosition) {
+    const std::string line = kkaline(20, "x");
+    Settings.debug5 = 1;
+    testing::internal::CaptureStderr();
+    std::int16_t consumed, vowelseen;
+    for (std::size_t p = 0; p < line.size(); ++p)
+        EXPECT_EQ(zvsyllable(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0),
+                  nullptr);
+    std::string trace = testing::internal::GetCapturedStderr();
+    std::size_t attempts = 0;
+    for (std::size_t at = trace.find("zvsyllable("); at != std::string::npos; at = trace.find("zvsyllable(", at + 1))
+        ++attempts;
+    EXPECT_GE(attempts, line.size() / 3);
+    EXPECT_LE(attempts, 2 * line.size());
+}
+
+// Walks a line the way the scanner does; gives the syllables, or "none at
+// position" where one is missing.
+std::string walkline(const std::string& line) {
+    std::string found;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        std::int16_t consumed, vowelseen;
+        const char* s = zvsyllable(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0);
+        if (!s) return found + "none at " + std::to_string(p);
+        found += s;
+        found += ' ';
+        p += static_cast<std::size_t>(consumed);
+    }
+    return found;
+}
+
+// The longest lines: every syllable of them looks ahead to the line's end.
+TEST_F(Lookahead, LongLinesComplete) {
+    std::string longest = kkaline(2665, "x");  // 7997 characters and the newline
+    std::int16_t consumed, vowelseen;
+    EXPECT_EQ(zvsyllable(longest.c_str(), static_cast<std::int16_t>(longest.size()), consumed, vowelseen, 0), nullptr);
+    EXPECT_EQ(zvsyllable(longest.c_str() + 1, static_cast<std::int16_t>(longest.size() - 1), consumed, vowelseen, 1),
+              nullptr);
+
+    std::string kka = kkaline(2665, "");
+    std::string expected = "a ";
+    for (int i = 0; i < 2665; ++i) expected += "kka ";
+    EXPECT_EQ(walkline(kka), expected);
+
+    for (std::size_t length : {std::size_t{7998}, std::size_t{INT16_MAX}}) {
+        syllablereset();
+        std::string vowels(length, 'a');
+        const char* s = zvsyllable(vowels.c_str(), static_cast<std::int16_t>(length), consumed, vowelseen, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_STREQ(s, "a");
+        EXPECT_EQ(consumed, 1);
+        if (length == 7998) {
+            EXPECT_EQ(walkline(vowels).size(), 2 * length);
+        }
+    }
+}
+
+}  // namespace
