@@ -225,15 +225,15 @@ def build():
     check(all(unicodedata.name(unified(c)).startswith("CJK UNIFIED IDEOGRAPH") for c in chars),
           "a Hanja is no CJK ideograph")
 
-    check(len(variants) == 120, f"list (a) has {len(variants)} cells, not 120")
-    check(len(replaced) == 21, f"list (b) has {len(replaced)} cells, not 21")
-    check(len(none) == 1, f"list (c) has {len(none)} cells, not 1")
+    check(len(variants) == 120, f"[variants] has {len(variants)} cells, not 120")
+    check(len(replaced) == 21, f"[replaced] has {len(replaced)} cells, not 21")
+    check(len(none) == 1, f"[none] has {len(none)} cells, not 1")
     check(len(newjis) == 309, f"{len(newjis)} newjis values, not 309")
-    check(not (variants.keys() & replaced.keys()) and not (variants.keys() & none.keys())
-          and not (replaced.keys() & none.keys()), "the lists (a), (b) and (c) overlap")
+    check(len(variants.keys() | replaced.keys() | none.keys()) == 142,
+          "the sections [variants], [replaced] and [none] overlap")
     for code, held in variants.items():
-        check(rulecode(code) is None, f"list (a): the rule gives {ks(code)} a code")
-        jischar(held, f"list (a) {ks(code)}")
+        check(rulecode(code) is None, f"[variants]: the rule gives {ks(code)} a code")
+        jischar(held, f"[variants] {ks(code)}")
 
     rule = {code: rulecode(code) for code in HANJA
             if code not in variants and code not in replaced and code not in none}
@@ -247,7 +247,7 @@ def build():
     vendor = [code for code, c in rule.items() if c is None and incp932(code)]
     check(len(vendor) == 74, f"{len(vendor)} nq cells of the rule that code page 932 has, not 74")
 
-    # 凜 and 熙 (JIS X 0208 of 1990) only ever come from the rule in list (b).
+    # 凜 and 熙 (JIS X 0208 of 1990) only ever come from the rule in [replaced].
     late = {code: c for code in HANJA if (c := rulecode(code)) in ADDED1990}
     check(sorted(late.values()) == [0xEAA3, 0xEAA3, 0xEAA4] and late.keys() <= replaced.keys(),
           f"the 1990 characters come from {sorted(map(ks, late))}")
@@ -284,16 +284,16 @@ def build():
         jischar(new, where)
         check(old[code] != "nq", f"{where}: the cell holds nq")
         check(new != old[code], f"{where}: equals oldjis")
-    for code, (held, rulecodeheld, new) in replaced.items():
-        check(newjis.get(code) == new, f"list (b) and the newjis list disagree on {ks(code)}")
+    for code, (_, _, new) in replaced.items():
+        check(newjis.get(code) == new, f"[replaced] and [newjis] disagree on {ks(code)}")
     inrule = [c for c in newjis if c in rule]
     inreplaced = [c for c in newjis if c in replaced]
     ruleasnew = [c for c in inreplaced if newjis[c] == replaced[c][1]]
     invariants = sorted(c for c in newjis if c in variants)
     check(len(inrule) == 301, f"{len(inrule)} newjis in cells of the rule, not 301")
     check(len(ruleasnew) == 5 and sorted(set(inreplaced) - set(ruleasnew)) == [0xEDE1],
-          "the newjis of list (b) are not 5 rule codes and 0xEDE1")
-    check(invariants == [0xFBFE, 0xFDF4], f"newjis in list (a): {list(map(ks, invariants))}")
+          "the newjis of [replaced] are not 5 rule codes and 0xEDE1")
+    check(invariants == [0xFBFE, 0xFDF4], f"newjis in [variants]: {list(map(ks, invariants))}")
 
     for code, hanja, held, new in EXAMPLES:
         if hanja is not None:
