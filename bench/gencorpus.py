@@ -54,9 +54,11 @@ def main():
                 word = "".join(rng.choices(sjis, k=rng.randint(1, 3)))
             else:
                 word = "<ks:%02x%02x>" % (rng.randint(0xCA, 0xFD), rng.randint(0xA1, 0xFE))
+            if words and length + len(word) > 120:
+                break
             words.append(word)
             length += len(word) + 1
-        line = (" ".join(words)[:width] + "\n").encode("latin-1")
+        line = (" ".join(words) + "\n").encode("latin-1")
         out.write(line)
         size += len(line)
 
