@@ -1,0 +1,72 @@
+// -utf8 end to end: candidate lists, and only they, in UTF-8.
+#include <iconv.h>
+
+#include <cstdint>
+#include <string>
+
+#include "e2ecase.h"
+#include "hanja/reading.h"
+#include "sjis.h"
+
+namespace {
+
+std::string fromeuckr(const std::string& ks) {
+    iconv_t cd = iconv_open("UTF-8", "EUC-KR");
+    std::string out(ks.size() * 3 + 4, '\0');
+    char* in = const_cast<char*>(ks.data());
+    char* o = out.data();
+    std::size_t inleft = ks.size(), outleft = out.size();
+    std::size_t rc = iconv(cd, &in, &inleft, &o, &outleft);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1)) return "<iconv failed>";
+    out.resize(out.size() - outleft);
+    return out;
+}
+
+// The KS codes of a reading's run, as EUC-KR bytes.
+std::string run(int reading) {
+    std::string ks;
+    std::uint16_t code = ReadingIndex[reading].firstcode;
+    do {
+        ks += static_cast<char>(code >> 8);
+        ks += static_cast<char>(code & 0xFF);
+        code = (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)
+                                     : static_cast<std::uint16_t>(code + 1);
+    } while (code < ReadingIndex[reading + 1].firstcode);
+    return ks;
+}
+
+std::string field(const char* spelling) {
+    std::string f = spelling;
+    while (f.size() < 4) f += ' ';
+    return f + "\t: ";
+}
+
+TEST(E2eUtf8, CandidatesOnly) {
+    expectruns({
+        {{"-utf8", "an-nyeong"}, "", "an  \t: 安岸按晏案眼雁鞍顔鮟\nnyeong\t: 寧寗\n\n\n"},
+        {{"-utf8", "-dump"}, "kak kka *k\n",
+         "kak \t: 刻却各恪慤殼珏脚覺角閣\n \nkka \t: hanja eops-eum\n \n<*k>\n\n\n"},
+        // an unconverted line and plain pieces pass unchanged
+        {{"-utf8", "-notra"}, "an \x88\x9F\n", "an \x88\x9F\n"},
+        {{"-utf8"}, "\x88\x9F\n", "\x88\x9F\n\n\n"},
+        // as an option line it names no option
+        {{}, "//utf8\nan\n", "an  \t: " + sjis("安岸按晏案眼雁鞍顔鮟") + "\n\n\n"},
+        {{"-utf8x"}, "", "", "unknown or illegal option \"utf8x\"\n", 1},
+    });
+}
+
+TEST(E2eUtf8, EveryReadingIsTheEucKrDecodingOfItsRun) {
+    std::string in, expected;
+    for (int i = 0; i < READINGS; ++i) {
+        in += std::string(ReadingIndex[i].reading) + "\n";
+        expected += field(ReadingIndex[i].reading) + fromeuckr(run(i)) + "\n\n\n";
+    }
+    for (const char* dump : {"-jold", "-dump"}) {
+        RunResult r = runtarvik({"-utf8", dump}, in);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, expected) << dump;
+    }
+}
+
+}  // namespace
