@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -73,7 +75,10 @@ inline RunResult runtarvik(const std::vector<std::string>& args, const std::stri
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == infd) {
-                ssize_t w = write(infd, input.data() + written, input.size() - written);
+                // POLLOUT promises room for PIPE_BUF bytes: a larger write
+                // could block while the child waits for us to read.
+                std::size_t chunk = std::min<std::size_t>(input.size() - written, PIPE_BUF);
+                ssize_t w = write(infd, input.data() + written, chunk);
                 if (w > 0) written += static_cast<std::size_t>(w);
                 if (w < 0 || written == input.size()) {
                     close(infd);
