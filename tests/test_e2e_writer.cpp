@@ -2,7 +2,10 @@
 // trace, silent, and the Shift-JIS candidate lists as written.
 #include <string>
 
+#include "driver/settings.h"
 #include "e2ecase.h"
+#include "hanja/jistable.h"
+#include "hanja/reading.h"
 #include "sjis.h"
 
 namespace {
@@ -49,6 +52,37 @@ TEST(E2eWriter, TraceMarkers) {
         {{"-debug2", "-silent"}, "//optthru\n//kw\nan\n", "", "//optthru\n//kw\n<an>\n"},
         {{"-silent"}, "an-nyeong\n", ""},
     });
+}
+
+// The candidate lists are built once per reading and then copied; option
+// lines that switch jnew and dump between lines must still give each line
+// the list of the settings in force, in Shift-JIS and in UTF-8.
+TEST(E2eWriter, CandidateListsFollowOptionLines) {
+    struct Section {
+        const char* option;  // the option line before the section
+        Flag jnew, dump;
+    };
+    const Section sections[] = {{"", 0, 0}, {"//jnew", 1, 0}, {"//jold", 0, 0}, {"//dump", 0, 1},
+                                {"//jnew", 1, 1}, {"//jold", 0, 1}, {"//jnew", 1, 1}};
+    for (Flag utf8 : {0, 1}) {
+        std::string in, out;
+        for (const Section& s : sections) {
+            if (*s.option) in += std::string(s.option) + "\n";
+            Settings = SettingsRecord{};
+            Settings.jnew = s.jnew;
+            Settings.dump = s.dump;
+            Settings.utf8 = utf8;
+            for (int i = 0; i < READINGS; ++i) {
+                const std::string reading = ReadingIndex[i].reading;
+                in += reading + "\n";
+                std::string field = reading;
+                if (field.size() < 4) field.resize(4, ' ');
+                out += field + "\t: " + hanjalist(ReadingIndex[i].firstcode, ReadingIndex[i + 1].firstcode) + "\n\n\n";
+            }
+        }
+        Settings = SettingsRecord{};
+        expectrun({utf8 ? std::vector<std::string>{"-utf8"} : std::vector<std::string>{}, in, out});
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "hanja/catalogue.h"
 #include "hanja/reading.h"
@@ -108,5 +110,43 @@ TEST_P(NoReading, YieldsNone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoReading, testing::Values(
     "Ka", "KA", "kat", "", "k", "kal-", "ka ", " ka", "hill", "kkeui", "la"));
+
+// findreading as a scan over the whole index.
+const ReadingEntry* scanreading(const char* text) {
+    for (const ReadingEntry* entry = ReadingIndex; entry->reading; ++entry)
+        if (std::strcmp(entry->reading, text) == 0) return entry;
+    return nullptr;
+}
+
+// findreading looks readings up by a packed key; it must give what the scan
+// gives for every catalogue spelling and for texts near them.
+TEST(FindReadingLookup, IsTheScanOverTheIndex) {
+    std::vector<std::string> texts = {"", " ", "\xff", "kkkkkkkk", "phyeongg", "phyeong ", "aaaaaaaaaaaaaaaaaaa"};
+    for (int i = 0; i < SYLLABLES; ++i) {
+        const std::string s = SyllableCatalogue[i];
+        texts.push_back(s);
+        texts.push_back(s.substr(0, s.size() - 1));
+        texts.push_back(s.substr(1));
+        for (const char* tail : {"a", "k", "h", " ", "\x80", "\xff", "g", "kkkkk"}) texts.push_back(s + tail);
+        for (const char* head : {"k", "h", " "}) texts.push_back(head + s);
+        std::string upper = s;
+        upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+        texts.push_back(upper);
+        upper = s;
+        upper.back() = static_cast<char>(upper.back() - 'a' + 'A');
+        texts.push_back(upper);
+        std::string high = s;
+        high.back() = static_cast<char>(high.back() | 0x80);
+        texts.push_back(high);
+    }
+    int found = 0;
+    for (const std::string& text : texts) {
+        const ReadingEntry* expected = scanreading(text.c_str());
+        ASSERT_EQ(findreading(text.c_str()), expected) << '"' << text << '"';
+        found += expected != nullptr;
+    }
+    EXPECT_GE(found, READINGS);
+    for (int i = 0; i < READINGS; ++i) EXPECT_EQ(findreading(ReadingIndex[i].reading), &ReadingIndex[i]);
+}
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The jamo spelling tables: their invariants, and the table walk over them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "driver/options.h"
 #include "driver/settings.h"
 #include "roman/jamo.h"
 #include "roman/parser.h"
@@ -194,6 +197,74 @@ TEST_F(JamoWalk, GivesTheCanonicalSpellingOfTheFirstMatchingRow) {
             EXPECT_EQ(s, nullptr);
         EXPECT_EQ(matched, c.matched);
     }
+}
+
+// The walk as defined: every row in order, its spelling and then its
+// alternatives, each compared with keymatch.
+const char* walkallrows(const char* text, const JamoSpelling* table, int& matched) {
+    matched = 0;
+    for (; table->spelling; ++table)
+        for (const char* s : {table->spelling, table->alt1, table->alt2, table->alt3})
+            if (s && (matched = keymatch(s, text, Settings.capon))) return table->spelling;
+    return nullptr;
+}
+
+// jamomatch compares only the strings of the text's first letter, held
+// packed in the table's index; it must find what the walk over all rows
+// finds, for the tables' own strings cut, extended and in other case, and
+// for random text, under both case rules.
+TEST_F(JamoWalk, IndexedWalkIsTheWalkOverAllRows) {
+    std::vector<std::string> texts = {"", "\xc1", "\xc1" "a", "a\xc1", "@", "_", "0", "-", " "};
+    for (const Table& t : tables)
+        for (int i = 0; i < t.count; ++i)
+            for (const std::string& s : strings(t.rows[i]))
+                for (std::size_t n = 1; n <= s.size(); ++n) {
+                    const std::string cut = s.substr(0, n);
+                    for (const char* tail : {"", "a", "e", "h", "g", "i", "k", "s", "x", "A", "H", "-", "@"}) {
+                        std::string text = cut + tail;
+                        texts.push_back(text);
+                        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                        texts.push_back(text);
+                        text = cut + tail;
+                        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+                        texts.push_back(text);
+                        if (text.size() > 1) {
+                            text = cut + tail;
+                            text.back() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+                            texts.push_back(text);
+                        }
+                    }
+                }
+    std::mt19937 random(5);
+    const char letters[] = "aeiouwykgnmdlrbpstjchqzAEGKNHRLSY@_0-\x80\xff";
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int k = std::uniform_int_distribution<int>(0, 6)(random); k > 0; --k)
+            text += letters[std::uniform_int_distribution<std::size_t>(0, sizeof letters - 2)(random)];
+        texts.push_back(text);
+    }
+    for (Flag capon : {0, 1}) {
+        Settings.capon = capon;
+        for (const Table& t : tables) {
+            ASSERT_NE(jamoindex(t.rows), nullptr) << t.name;
+            EXPECT_EQ(jamoindex(t.rows)->table, t.rows);
+            for (const std::string& text : texts) {
+                int matched = -1, expected = -1;
+                const char* s = jamomatch(text.c_str(), t.rows, matched);
+                const char* e = walkallrows(text.c_str(), t.rows, expected);
+                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
+            }
+        }
+    }
+    // A table of its own has no index and is walked row by row.
+    const JamoSpelling own[] = {{"ab", nullptr, "x", nullptr, nullptr, 0, 0}, {"a", nullptr, nullptr, nullptr, nullptr, 0, 0}, {}};
+    EXPECT_EQ(jamoindex(own), nullptr);
+    int matched = 0;
+    EXPECT_STREQ(jamomatch("xa", own, matched), "ab");
+    EXPECT_EQ(matched, 1);
+    EXPECT_STREQ(jamomatch("ac", own, matched), "a");
+    EXPECT_EQ(matched, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -63,25 +65,59 @@ int toklen(const char* text) {
     return n;
 }
 
+namespace {
+
+// Standard input is read through a buffer of its own, in large reads; a
+// read error ends the input as it would for the C library's stream, and
+// like its end stays so.
+char inbuf[1 << 16];
+std::size_t inpos = 0, inend = 0;
+bool inended = false, inerror = false;
+
+bool fillinput() {
+    if (inended) return false;
+    ssize_t n;
+    do n = read(STDIN_FILENO, inbuf, sizeof inbuf);
+    while (n < 0 && errno == EINTR);
+    inended = n <= 0;
+    inerror = n < 0;
+    inpos = 0;
+    inend = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return !inended;
+}
+
+}  // namespace
+
 int readline(char* buf, int size, long lineno) {
     // A bounded line read like the C library's, except that CR LF is one
-    // newline, as DOS text streams read it.
-    int n = 0;
-    while (n < size - 1) {
-        int c = getc_unlocked(stdin);
-        if (c == EOF) break;
-        if (c == '\r') {
-            int next = getc_unlocked(stdin);
-            if (next == '\n')
-                c = '\n';
-            else if (next != EOF)
-                ungetc(next, stdin);
+    // newline, as DOS text streams read it.  The bytes up to the newline or
+    // a CR are taken in one copy.
+    std::size_t n = 0;
+    const std::size_t room = static_cast<std::size_t>(size - 1);
+    while (n < room && (inpos < inend || fillinput())) {
+        const char* start = inbuf + inpos;
+        std::size_t span = std::min(inend - inpos, room - n);
+        if (const void* nl = std::memchr(start, '\n', span))
+            span = static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
+        const void* cr = std::memchr(start, '\r', span);
+        if (cr) span = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        std::memcpy(buf + n, start, span);
+        n += span;
+        inpos += span;
+        if (cr) {
+            ++inpos;
+            if ((inpos < inend || fillinput()) && inbuf[inpos] == '\n') {
+                ++inpos;
+                buf[n++] = '\n';
+                break;
+            }
+            buf[n++] = '\r';
+        } else if (buf[n - 1] == '\n') {
+            break;
         }
-        buf[n++] = static_cast<char>(c);
-        if (c == '\n') break;
     }
     buf[n] = '\0';
-    if (ferror(stdin)) fatal(1, "read error on standard input\n");
+    if (inerror) fatal(1, "read error on standard input\n");
     int length = static_cast<int>(std::strlen(buf));
     if (length >= size - 1) fatal(1, "line #%ld too long\n", lineno);
     return length;

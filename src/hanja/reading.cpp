@@ -2,9 +2,8 @@
 // first code of its run, in KS order.
 #include "hanja/reading.h"
 
-#include <cstring>
 
-const ReadingEntry ReadingIndex[READINGS + 1] = {
+extern constexpr ReadingEntry ReadingIndex[READINGS + 1] = {
     // ㄱ
     {"ka", 0xCAA1}, {"kak", 0xCABE}, {"kan", 0xCAC9}, {"kal", 0xCAE1},
     {"kam", 0xCAEB}, {"kap", 0xCBA1}, {"kang", 0xCBA7}, {"kae", 0xCBBF},
@@ -151,11 +150,74 @@ const ReadingEntry ReadingIndex[READINGS + 1] = {
     {nullptr, 0xFDFE},
 };
 
-const ReadingEntry* findreading(const char* text) {
-    for (const ReadingEntry* entry = ReadingIndex; entry->reading != nullptr; ++entry) {
-        if (std::strcmp(entry->reading, text) == 0) {
-            return entry;
-        }
+namespace {
+
+// findreading's lookup: every reading packed into one integer, its bytes
+// from the lowest up, and an open-addressing table of the entry numbers by
+// that key, built at compile time.  A reading has at most 7 letters, so a
+// text of 8 bytes or more is no reading and needs no probe.
+constexpr std::uint64_t NOKEY = ~std::uint64_t{0};
+
+constexpr std::uint64_t packed(const char* text) {
+    std::uint64_t key = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (text[i] == '\0') return key;
+        key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
     }
-    return nullptr;
+    return NOKEY;
+}
+
+constexpr int SLOTBITS = 10;  // 1024 slots for the 473 readings
+constexpr int SLOTS = 1 << SLOTBITS;
+constexpr std::int16_t EMPTY = -1;
+
+constexpr int homeslot(std::uint64_t key) {
+    return static_cast<int>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOTBITS));
+}
+
+struct ReadingTable {
+    std::uint64_t keys[READINGS];
+    std::int16_t slots[SLOTS];
+};
+
+constexpr ReadingTable buildtable() {
+    ReadingTable table{};
+    for (std::int16_t& slot : table.slots) slot = EMPTY;
+    for (int i = 0; i < READINGS; ++i) {
+        table.keys[i] = packed(ReadingIndex[i].reading);
+        int slot = homeslot(table.keys[i]);
+        while (table.slots[slot] != EMPTY) slot = (slot + 1) % SLOTS;
+        table.slots[slot] = static_cast<std::int16_t>(i);
+    }
+    return table;
+}
+
+constexpr ReadingTable Readings = buildtable();
+
+constexpr int lookup(std::uint64_t key) {
+    for (int slot = homeslot(key); Readings.slots[slot] != EMPTY; slot = (slot + 1) % SLOTS) {
+        const int entry = Readings.slots[slot];
+        if (Readings.keys[entry] == key) return entry;
+    }
+    return -1;
+}
+
+// Every reading has a key of its own and is found under it, so the lookup
+// gives the entry the scan from the first entry on would give.
+constexpr bool everyreadingfound() {
+    for (int i = 0; i < READINGS; ++i) {
+        if (Readings.keys[i] == NOKEY || lookup(Readings.keys[i]) != i) return false;
+    }
+    return true;
+}
+static_assert(everyreadingfound());
+
+}  // namespace
+
+// The entry whose reading equals the text: a text of 8 bytes or more is no
+// reading, and a shorter one has the key of no other text.
+const ReadingEntry* findreading(const char* text) {
+    const std::uint64_t key = packed(text);
+    const int entry = key == NOKEY ? -1 : lookup(key);
+    return entry < 0 ? nullptr : &ReadingIndex[entry];
 }

@@ -2,6 +2,7 @@
 // text of an unconverted line unchanged, and the piece trace under debug2.
 #include "output/writer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +15,47 @@ namespace {
 
 char formatbuf[LINESIZE + 2];  // every formatted line is built here
 
-void put(const char* text, std::size_t n) { std::fwrite(text, 1, n, stdout); }
+// The output lines of syllables with a reading: "%-4s\t: ", the candidate
+// list and "\n".  Such a line depends only on the reading and on the
+// settings that shape a list, so each is built once and then copied; a
+// change of those settings (through an option line) forgets them all.  The
+// pool holds every line at once: no spelling is longer than 7 letters, and
+// no Hanja's text longer than 9 bytes.
+constexpr int KSHANJA = 4888;
+char linepool[READINGS * (7 + 3 + 1) + KSHANJA * 9];
+struct PooledLine {
+    std::uint16_t offset;
+    std::uint16_t length;  // 0: not built yet
+};
+PooledLine pooled[READINGS];
+std::size_t poolused = 0;
+int poolmode = -1;
+
+// Standard output's bytes are collected here and handed to the stream in
+// one write at the end of every line of output pieces, at the end of input,
+// and when it is full.  While a trace may go to standard error in the middle
+// of a line (debug2, and the parser's debug5), every output line is handed
+// over at once, so that the two streams keep their order where they share
+// a file.
+char outbuf[1 << 14];
+std::size_t outlength = 0;
+
+void flush() {
+    if (outlength) fwrite_unlocked(outbuf, 1, outlength, stdout);
+    outlength = 0;
+}
+
+void put(const char* text, std::size_t n) {
+    if (n > sizeof outbuf - outlength) {
+        flush();
+        if (n > sizeof outbuf) {
+            fwrite_unlocked(text, 1, n, stdout);
+            return;
+        }
+    }
+    std::memcpy(outbuf + outlength, text, n);
+    outlength += n;
+}
 
 // Appends text to formatbuf at n; gives the new length.
 std::size_t append(std::size_t n, const char* text) {
@@ -30,17 +71,40 @@ std::size_t spellingfield(const char* text) {
     return append(n, "\t: ");
 }
 
+// Writes the line of a syllable whose reading is the entry.
+void putreading(const char* text, const ReadingEntry* entry) {
+    const int mode = (Settings.jnew != 0) | (Settings.dump != 0) << 1 | (Settings.utf8 != 0) << 2;
+    if (mode != poolmode) {
+        std::memset(pooled, 0, sizeof pooled);
+        poolused = 0;
+        poolmode = mode;
+    }
+    PooledLine& line = pooled[entry - ReadingIndex];
+    if (line.length == 0) {
+        std::size_t n = spellingfield(text);
+        n = append(n, hanjalist(entry->firstcode, entry[1].firstcode));
+        formatbuf[n++] = '\n';
+        if (poolused + n > sizeof linepool) {  // never so: the pool holds every line
+            put(formatbuf, n);
+            return;
+        }
+        std::memcpy(linepool + poolused, formatbuf, n);
+        line = {static_cast<std::uint16_t>(poolused), static_cast<std::uint16_t>(n)};
+        poolused += n;
+    }
+    put(linepool + line.offset, line.length);
+}
+
 void tracesyllable(const char* text, int lookup) {
     int index = syllableindex(text);
     const char* format = index < 0 ? "<#%s>" : lookup ? "<%s>" : "<*%s>";
     std::fprintf(stderr, format, text);
 }
 
-}  // namespace
-
-void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
+// Writes the piece's trace, and its output into outbuf.
+void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
     if (Settings.output && (!text || !piecewise)) {
-        if (text) std::fputs(text, stdout);
+        if (text) put(text, std::strlen(text));
         return;
     }
     if (!is_syllable) {
@@ -61,11 +125,19 @@ void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
         n = append(2, text);
         n = append(n, ">\n");
     } else if (const ReadingEntry* entry = findreading(text)) {
-        n = spellingfield(text);
-        n = append(n, hanjalist(entry->firstcode, entry[1].firstcode));
-        formatbuf[n++] = '\n';
+        putreading(text, entry);
+        return;
     } else {
         n = append(spellingfield(text), "hanja eops-eum\n");
     }
     put(formatbuf, n);
+}
+
+}  // namespace
+
+void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
+    pieceline(text, is_syllable, lookup, piecewise);
+    // The end of a line is the piece "\n", and the end of input none.
+    if (!text || !piecewise || (text[0] == '\n' && text[1] == '\0') || Settings.debug2 || Settings.debug5)
+        flush();
 }

@@ -6,6 +6,9 @@
 // seox is set.
 #include "roman/jamo.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 // Initial consonants; 18 rows.
 extern constexpr JamoSpelling initials[] = {
     {"ch", nullptr, nullptr, nullptr, nullptr, 0, 0x0001},
@@ -235,3 +238,88 @@ extern constexpr JamoSpelling seoxnathjamo[] = {
     {"s_", nullptr, nullptr, nullptr, nullptr, 0, 0x1004},
     {nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0},
 };
+
+// The tables' indexes by first byte (jamo.h), built at compile time.
+namespace {
+
+// Strings of the table, counted at compile time to size its index.
+constexpr int stringcount(const JamoSpelling* table) {
+    int n = 0;
+    for (; table->spelling; ++table)
+        for (const char* s : {table->spelling, table->alt1, table->alt2, table->alt3}) n += s != nullptr;
+    return n;
+}
+
+constexpr std::uint8_t length(const char* s) {
+    std::uint8_t n = 0;
+    while (s[n]) ++n;
+    return n;
+}
+
+template <int N>
+struct Groups {
+    std::uint16_t first[JAMOFIRSTBYTES + 1];
+    JamoCandidate candidates[N];
+};
+
+// A counting sort of the table's strings by first byte; it keeps the order
+// of the walk within a group.
+template <int N>
+constexpr Groups<N> group(const JamoSpelling* table) {
+    Groups<N> g{};
+    for (const JamoSpelling* row = table; row->spelling; ++row)
+        for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
+            if (s) {
+                const unsigned char c = static_cast<unsigned char>(s[0]);
+                if (c == 0 || c >= JAMOFIRSTBYTES) throw "a string that is empty or not ASCII";
+                ++g.first[c + 1];
+            }
+    for (int c = 0; c < JAMOFIRSTBYTES; ++c) g.first[c + 1] += g.first[c];
+    std::uint16_t next[JAMOFIRSTBYTES] = {};
+    for (int c = 0; c < JAMOFIRSTBYTES; ++c) next[c] = g.first[c];
+    for (const JamoSpelling* row = table; row->spelling; ++row)
+        for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
+            if (s) g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s)};
+    return g;
+}
+
+constexpr auto initialsgroups = group<stringcount(initials)>(initials);
+constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials);
+constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels);
+constexpr auto seoxvowelsgroups = group<stringcount(seoxvowels)>(seoxvowels);
+constexpr auto finals1groups = group<stringcount(finals1)>(finals1);
+constexpr auto finals2groups = group<stringcount(finals2)>(finals2);
+constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals);
+constexpr auto nathjamogroups = group<stringcount(nathjamo)>(nathjamo);
+constexpr auto seoxnathjamogroups = group<stringcount(seoxnathjamo)>(seoxnathjamo);
+
+constexpr int longestspelling(const JamoSpelling* table) {
+    int n = 0;
+    for (; table->spelling; ++table) n = std::max(n, int{length(table->spelling)});
+    return n;
+}
+
+// A syllable's spelling fits the parser's record of it.
+static_assert(std::max(longestspelling(initials), longestspelling(seoxinitials)) +
+                  std::max(longestspelling(vowels), longestspelling(seoxvowels)) +
+                  std::max({longestspelling(finals1), longestspelling(finals2), longestspelling(seoxfinals)}) <=
+              LONGESTSYLLABLE);
+
+}  // namespace
+
+extern constexpr JamoIndex initialsindex = {initials, initialsgroups.first, initialsgroups.candidates};
+extern constexpr JamoIndex seoxinitialsindex = {seoxinitials, seoxinitialsgroups.first, seoxinitialsgroups.candidates};
+extern constexpr JamoIndex vowelsindex = {vowels, vowelsgroups.first, vowelsgroups.candidates};
+extern constexpr JamoIndex seoxvowelsindex = {seoxvowels, seoxvowelsgroups.first, seoxvowelsgroups.candidates};
+extern constexpr JamoIndex finals1index = {finals1, finals1groups.first, finals1groups.candidates};
+extern constexpr JamoIndex finals2index = {finals2, finals2groups.first, finals2groups.candidates};
+extern constexpr JamoIndex seoxfinalsindex = {seoxfinals, seoxfinalsgroups.first, seoxfinalsgroups.candidates};
+extern constexpr JamoIndex nathjamoindex = {nathjamo, nathjamogroups.first, nathjamogroups.candidates};
+extern constexpr JamoIndex seoxnathjamoindex = {seoxnathjamo, seoxnathjamogroups.first, seoxnathjamogroups.candidates};
+
+const JamoIndex* jamoindex(const JamoSpelling* table) {
+    for (const JamoIndex* index : {&initialsindex, &vowelsindex, &finals1index, &finals2index, &seoxinitialsindex,
+                                   &seoxvowelsindex, &seoxfinalsindex, &nathjamoindex, &seoxnathjamoindex})
+        if (index->table == table) return index;
+    return nullptr;
+}

@@ -9,9 +9,10 @@
 // mustinitial, so each one is computed at most once per line and remembered;
 // and the trials run on an explicit stack of frames in static storage
 // instead of the native one, in the same order as the recursion would make
-// them, so that their traces come out in that order too.  A trial only
-// tells whether a syllable begins; the outermost parse alone builds a
-// spelling, so sylbuf changes only when a call gives a syllable.
+// them, so that their traces come out in that order too.  Every parse that
+// gives a syllable records its spelling by position, for the scanner's next
+// call, which mostly asks at the syllable a look-ahead has just parsed;
+// sylbuf changes only when a call gives a syllable.
 #include "roman/parser.h"
 
 #include <cstdio>
@@ -29,7 +30,8 @@ char sylbuf[SYLSIZE];  // the last syllable given
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
 // Storage is sized for every length the 16-bit argument can hold, not only
-// for the longest input line: 64 KiB of outcomes and 320 KiB of frames.
+// for the longest input line: 64 KiB of outcomes, 320 KiB of syllables and
+// 1.25 MiB of frames, of which a line touches what its length needs.
 constexpr int MAXLENGTH = INT16_MAX;
 
 // Outcomes of the parses of the current line, by mustinitial and by the
@@ -50,23 +52,30 @@ struct Frame {
     std::int16_t length;       // at the start: with mustinitial, the memo key
     std::int16_t vowellength;  // after the vowel
     std::int16_t triallength;  // of the trial it waits for
+    std::int16_t consumed;     // by the strings matched so far
     std::uint8_t mustinitial;
-    std::uint8_t stage;  // the trial after the vowel, or after a final
-    std::uint8_t table;  // finaltables index of the final on trial
+    std::uint8_t stage;        // the trial after the vowel, or after a final
+    std::uint8_t table;        // finaltables index of the final on trial
+    std::uint8_t finallength;  // of the final on trial
+    const char* initial;       // the spellings matched, nullptr for none
+    const char* vowel;
+    const char* final;
 };
 Frame frames[MAXLENGTH + 1];
 
-// Final tables in the order they are tried; the first only under seox.
-constexpr const JamoSpelling* finaltables[] = {seoxfinals, finals1, finals2};
-constexpr int FINALTABLES = 3;
-
-// The strings matched by the outermost parse.
-struct Parts {
-    const char* initial;
-    const char* vowel;
-    const char* final;
-    int consumed;
+// The syllable of every parse that gave one, by its length: a parse with
+// mustinitial set gives the same syllable as one without wherever both give
+// one.  Valid where memo holds YES.  So the scanner's call at the syllable
+// that a look-ahead has just parsed is answered without a new parse.
+struct Found {
+    char spelling[LONGESTSYLLABLE + 1];
+    std::uint8_t consumed;
 };
+Found found[MAXLENGTH + 1];
+
+// Final tables in the order they are tried; the first only under seox.
+constexpr const JamoIndex* finaltables[] = {&seoxfinalsindex, &finals1index, &finals2index};
+constexpr int FINALTABLES = 3;
 
 enum Step { GIVESNONE, GIVES, TRIES };
 
@@ -81,15 +90,22 @@ char* append(char* end, const char* spelling) {
 }
 
 // The extension table first while seox is set, then the ordinary one.
-const char* walk(const char* text, const JamoSpelling* seoxtable, const JamoSpelling* table, int& matched) {
-    const char* s = Settings.seox ? jamomatch(text, seoxtable, matched) : nullptr;
-    return s ? s : jamomatch(text, table, matched);
+const char* walk(const char* text, const JamoIndex& seoxtable, const JamoIndex& table, int& matched) {
+    const char* s = Settings.seox ? jamofind(text, seoxtable, matched) : nullptr;
+    return s ? s : jamofind(text, table, matched);
 }
 
-void remember(int length, int mustinitial, bool outcome) {
-    if (length <= 0) return;
-    memo[mustinitial][length] = outcome ? YES : NO;
-    if (length > memohigh) memohigh = length;
+// Remembers the outcome of f; gives it.
+bool remember(const Frame& f, bool outcome) {
+    if (f.length <= 0) return outcome;
+    memo[f.mustinitial][f.length] = outcome ? YES : NO;
+    if (f.length > memohigh) memohigh = f.length;
+    if (outcome) {
+        Found& s = found[f.length];
+        append(append(append(s.spelling, f.initial), f.vowel), f.final);
+        s.consumed = static_cast<std::uint8_t>(f.consumed);
+    }
+    return outcome;
 }
 
 // The entries hold for one line under one set of the settings the parse
@@ -108,23 +124,24 @@ void sameline(const char* text, int length) {
 
 // Begins the parse of f at text: trace, initial, vowel, and the tests that
 // end the syllable at its vowel, up to the trial after the vowel.
-Step begin(Frame& f, const char* text, Parts* parts) {
+Step begin(Frame& f, const char* text) {
     if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
-    const char* initial = walk(text, seoxinitials, initials, matched);
-    if (initial) {
+    f.initial = walk(text, seoxinitialsindex, initialsindex, matched);
+    if (f.initial) {
         text += matched;
         length -= matched;
         if (length <= 0 || isboundary(text, Settings.capon, 1)) return GIVESNONE;
     } else if (f.mustinitial) {
         return GIVESNONE;
     }
-    const char* vowel = walk(text, seoxvowels, vowels, matched);
-    if (!vowel) return GIVESNONE;
+    f.vowel = walk(text, seoxvowelsindex, vowelsindex, matched);
+    if (!f.vowel) return GIVESNONE;
     text += matched;
     length -= matched;
-    if (parts) *parts = {initial, vowel, nullptr, f.length - length};
+    f.final = nullptr;
+    f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || isboundary(text, Settings.capon, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
     f.stage = AFTERVOWEL;
@@ -134,88 +151,100 @@ Step begin(Frame& f, const char* text, Parts* parts) {
 
 // Goes on with f, whose vowel ends at vowelend, once its trial has given
 // outcome: on to the next final table, up to its trial.
-Step resume(Frame& f, bool outcome, const char* vowelend, Parts* parts) {
+Step resume(Frame& f, bool outcome, const char* vowelend) {
     int first;
     if (f.stage == AFTERVOWEL) {
         if (outcome) return GIVES;  // a syllable follows the vowel
         first = Settings.seox ? 0 : 1;
     } else {
         if (outcome) {  // a syllable with an initial follows the final
-            if (parts) {
-                int matched;
-                parts->final = jamomatch(vowelend, finaltables[f.table], matched);
-                parts->consumed += matched;
-            }
+            f.consumed = static_cast<std::int16_t>(f.consumed + f.finallength);
             return GIVES;
         }
+        f.final = nullptr;
         first = f.table + 1;
     }
     for (int t = first; t < FINALTABLES; ++t) {
         int matched;
-        const char* final = jamomatch(vowelend, finaltables[t], matched);
+        const char* final = jamofind(vowelend, *finaltables[t], matched);
         if (!final) continue;
+        f.final = final;
         int rest = f.vowellength - matched;
         if (rest <= 0 || isboundary(vowelend + matched, Settings.capon, 0)) {
-            if (parts) {
-                parts->final = final;
-                parts->consumed += matched;
-            }
+            f.consumed = static_cast<std::int16_t>(f.consumed + matched);
             return GIVES;
         }
         f.stage = AFTERFINAL;
         f.table = static_cast<std::uint8_t>(t);
+        f.finallength = static_cast<std::uint8_t>(matched);
         f.triallength = static_cast<std::int16_t>(rest);
         return TRIES;
     }
+    f.final = nullptr;
     return GIVESNONE;
 }
 
 // Whether a syllable begins at text, length characters before the end of
-// the line.  The trials run on the frame stack, frame 0 being this parse;
-// an outcome already remembered is taken without a new attempt.
-bool parse(const char* text, std::int16_t length, int mustinitial, Parts& parts) {
+// the line; frame 0 then holds it.  The trials run on the frame stack, frame
+// 0 being this parse; an outcome already remembered is taken without a new
+// attempt.
+bool parse(const char* text, std::int16_t length, int mustinitial) {
     auto at = [&](int left) { return text + (length - left); };
     int depth = 0;
     frames[0].length = length;
     frames[0].mustinitial = static_cast<std::uint8_t>(mustinitial);
-    Step step = begin(frames[0], text, &parts);
+    Step step = begin(frames[0], text);
     for (;;) {
         Frame& f = frames[depth];
         if (step == TRIES) {
             int trialinitial = f.stage == AFTERFINAL;
             std::uint8_t known = memo[trialinitial][f.triallength];
             if (known != UNKNOWN) {
-                step = resume(f, known == YES, at(f.vowellength), depth ? nullptr : &parts);
+                step = resume(f, known == YES, at(f.vowellength));
                 continue;
             }
             Frame& trial = frames[++depth];
             trial.length = f.triallength;
             trial.mustinitial = static_cast<std::uint8_t>(trialinitial);
-            step = begin(trial, at(trial.length), nullptr);
+            step = begin(trial, at(trial.length));
             continue;
         }
-        bool outcome = step == GIVES;
-        remember(f.length, f.mustinitial, outcome);
+        bool outcome = remember(f, step == GIVES);
         if (depth == 0) return outcome;
         Frame& caller = frames[--depth];
-        step = resume(caller, outcome, at(caller.vowellength), depth ? nullptr : &parts);
+        step = resume(caller, outcome, at(caller.vowellength));
     }
 }
 
 }  // namespace
 
-const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
+const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
     matched = 0;
-    // keymatch folds the text's first letter whatever the case rule; a
-    // string that begins otherwise cannot match.
-    char first = lower(text[0]);
+    // keymatch folds the text's first letter whatever the case rule, and
+    // the rest only while capon is clear; the text's NUL matches no letter
+    // of a string.
+    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
+    if (first >= JAMOFIRSTBYTES) return nullptr;
+    const bool fold = !Settings.capon;
+    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
+        const JamoCandidate& c = index.candidates[i];
+        int k = 1;
+        while (k < c.length && (fold ? lower(text[k]) : text[k]) == c.string[k]) ++k;
+        if (k == c.length) {
+            matched = k;
+            return c.spelling;
+        }
+    }
+    return nullptr;
+}
+
+const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
+    if (const JamoIndex* index = jamoindex(table)) return jamofind(text, *index, matched);
+    // Another table: the walk over all its rows.
+    matched = 0;
     for (; table->spelling; ++table) {
         for (const char* s : {table->spelling, table->alt1, table->alt2, table->alt3}) {
-            if (!s || s[0] != first) continue;
-            if (int n = keymatch(s, text, Settings.capon)) {
-                matched = n;
-                return table->spelling;
-            }
+            if (s && (matched = keymatch(s, text, Settings.capon))) return table->spelling;
         }
     }
     return nullptr;
@@ -236,16 +265,25 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     vowelseen = 0;
     sameline(text, length);
     int initial = mustinitial ? 1 : 0;
+    const Found* result = nullptr;
     if (length > 0 && memo[initial][length] == NO) return nullptr;
-    Parts parts;
-    if (!parse(text, length, initial, parts)) return nullptr;
-    char work[SYLSIZE];
-    char* end = append(work, parts.initial);
-    end = append(end, parts.vowel);
-    append(end, parts.final);
-    consumed = static_cast<std::int16_t>(parts.consumed);
+    // A remembered syllable is parsed anew only for its trace; one found
+    // with mustinitial is the one found without.
+    if (length > 0 && !Settings.debug5 && (memo[initial][length] == YES || memo[1][length] == YES)) {
+        result = &found[length];
+    } else {
+        if (!parse(text, length, initial)) return nullptr;
+        if (length > 0) result = &found[length];
+    }
+    if (result) {
+        std::memcpy(sylbuf, result->spelling, sizeof result->spelling);
+        consumed = result->consumed;
+    } else {  // a parse that ends the line at once: nowhere to remember it
+        const Frame& f = frames[0];
+        append(append(append(sylbuf, f.initial), f.vowel), f.final);
+        consumed = f.consumed;
+    }
     vowelseen = 1;
-    std::memcpy(sylbuf, work, sizeof sylbuf);
     return sylbuf;
 }
 
@@ -255,7 +293,7 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
     // A NUL never marks a jamo: nothing may be read beyond the line's end.
     if (*text == '\0' || *text != Settings.nath) return nullptr;
     int matched;
-    const char* spelling = walk(text + 1, seoxnathjamo, nathjamo, matched);
+    const char* spelling = walk(text + 1, seoxnathjamoindex, nathjamoindex, matched);
     if (spelling) consumed = static_cast<std::int16_t>(matched + 1);
     return spelling;
 }

@@ -37,7 +37,11 @@ int letterrun(const char* text) {
 // conversions skip any amount of it and never read more than two
 // characters, so the copy reads exactly as the line would, in bounded time.
 int kscode(const char* text) {
-    if (std::strncmp(text, "<ks:", 4) != 0) return 0;
+    if (text[0] != '<' || text[1] != 'k' || text[2] != 's' || text[3] != ':') return 0;
+    // Four hexadecimal digits are two numbers of two digits, without a scan.
+    if (std::isxdigit(static_cast<unsigned char>(text[4])) && std::isxdigit(static_cast<unsigned char>(text[5])) &&
+        std::isxdigit(static_cast<unsigned char>(text[6])) && std::isxdigit(static_cast<unsigned char>(text[7])))
+        return 1;
     char copy[16];
     int n = 0;
     for (const char* p = text; *p && n < static_cast<int>(sizeof copy) - 1;) {
@@ -100,9 +104,12 @@ void scanline(const char* text, std::int16_t length, int convert) {
         p += k;
         left -= k;
     };
-    auto switchto = [&](const char* with, Flag on) {
-        std::size_t n = std::strlen(with);
-        if (std::strncmp(p, with, n) != 0 || (n == 0 && switchedat == p)) return false;
+    // The switch strings change only through option lines, between lines.
+    const std::size_t zvonlength = std::strlen(Settings.zvon);
+    const std::size_t zvofflength = std::strlen(Settings.zvoff);
+    auto switchto = [&](const char* with, std::size_t n, Flag on) {
+        if (n > 0 && (p[0] != with[0] || std::strncmp(p, with, n) != 0)) return false;
+        if (n == 0 && switchedat == p) return false;
         if (n == 0) switchedat = p;
         take(static_cast<int>(n));
         Settings.inzv = on;
@@ -120,12 +127,12 @@ void scanline(const char* text, std::int16_t length, int convert) {
             continue;
         }
         if (!Settings.inzv) {
-            if (switchto(Settings.zvon, 1)) continue;
+            if (switchto(Settings.zvon, zvonlength, 1)) continue;
             plainpiece(p, 1);
             take(1);
             continue;
         }
-        if (switchto(Settings.zvoff, 0)) continue;
+        if (switchto(Settings.zvoff, zvofflength, 0)) continue;
         int capitals = Settings.capon && capcount(p) >= 2;
         if (!capitals || capitalsdivide(p, left)) {
             std::int16_t consumed, vowelseen;
