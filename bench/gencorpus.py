@@ -26,12 +26,30 @@ def syllables():
     return out
 
 
+# The commonest syllables of Korean text, commonest first (particles and
+# endings among them, most of them without Hanja, and the Sino-Korean
+# syllables of everyday words).  They take a Zipf share of the syllables; the
+# other syllables of the catalogue share the rest evenly.
+COMMON = """i ta neun eui e ka ko ha ji ki eul seo ro sa han ri ja tae to na in eu su eo
+jeong si il kuk po je jeon ju a hae pu teul sang man jeok seong kwa myeon jang ke ku
+jung ra so tong u yeo keos saeng won se wi sin kye hoe kong mun kyeong kae hwa pi seon
+yo hak kang mi hyeon yong ip cheon seol ryeok eom ma ye kyo mul ttae hu
+ap ok chi chu sil ol wa sik eun ik kwan hyeong kan ryo mo ne eop ya""".split()
+
+
+def frequencies(syl):
+    common = [s for s in dict.fromkeys(COMMON) if s in syl]
+    rank = {s: k for k, s in enumerate(common)}
+    zipf = [1.0 / (k + 1) for k in range(len(common))]
+    tail = 0.25 * sum(zipf) / 0.75 / (len(syl) - len(common))
+    return [zipf[rank[s]] if s in rank else tail for s in syl]
+
+
 def main():
     megabytes = float(sys.argv[1]) if len(sys.argv) > 1 else 10
     rng = random.Random(1996)
     syl = syllables()
-    # common syllables more often: the readings with Hanja come first in use
-    weights = [1.0 / (1 + (i % 400)) for i in range(len(syl))]
+    weights = frequencies(syl)
     others = ["xyz", "qwerty", "http", "2026", "ok", "vs", "DNA", "x", "etc"]
     sjis = [bytes([0x88 + i % 8, 0x9F + i % 32]).decode("latin-1") for i in range(64)]
     target = int(megabytes * 1_000_000)
