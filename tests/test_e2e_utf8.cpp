@@ -1,27 +1,14 @@
 // -utf8 end to end: candidate lists, and only they, in UTF-8.
-#include <iconv.h>
-
 #include <cstdint>
 #include <string>
 
 #include "e2ecase.h"
 #include "hanja/reading.h"
-#include "sjis.h"
+#include "iconvtext.h"
 
 namespace {
 
-std::string fromeuckr(const std::string& ks) {
-    iconv_t cd = iconv_open("UTF-8", "EUC-KR");
-    std::string out(ks.size() * 3 + 4, '\0');
-    char* in = const_cast<char*>(ks.data());
-    char* o = out.data();
-    std::size_t inleft = ks.size(), outleft = out.size();
-    std::size_t rc = iconv(cd, &in, &inleft, &o, &outleft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1)) return "<iconv failed>";
-    out.resize(out.size() - outleft);
-    return out;
-}
+std::string fromeuckr(const std::string& ks) { return converted("UTF-8", "EUC-KR", ks); }
 
 // The KS codes of a reading's run, as EUC-KR bytes.
 std::string run(int reading) {

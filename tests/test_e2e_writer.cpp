@@ -6,7 +6,7 @@
 #include "e2ecase.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
-#include "sjis.h"
+#include "iconvtext.h"
 
 namespace {
 

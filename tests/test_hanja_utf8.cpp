@@ -1,6 +1,5 @@
 // Candidate lists in UTF-8, checked against the C library's iconv.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdint>
 #include <cstring>
@@ -9,23 +8,11 @@
 #include "driver/settings.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
+#include "iconvtext.h"
 
 namespace {
 
-// text converted by iconv, or "<iconv failed>".
-std::string convert(const char* from, const std::string& text) {
-    iconv_t cd = iconv_open("UTF-8", from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return "<iconv failed>";
-    std::string out(text.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    char* o = out.data();
-    std::size_t inleft = text.size(), outleft = out.size();
-    const std::size_t rc = iconv(cd, &in, &inleft, &o, &outleft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1) || inleft != 0) return "<iconv failed>";
-    out.resize(out.size() - outleft);
-    return out;
-}
+std::string convert(const char* from, const std::string& text) { return converted("UTF-8", from, text); }
 
 std::uint16_t nextks(std::uint16_t code) {
     return (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)

@@ -13,8 +13,8 @@ file holds the order of the entries sorted by spelling, for a binary search.
 Uses the standard library only; refuses to write anything when a check fails.
 """
 
-import argparse
-import sys
+import emit
+from emit import CheckFailed
 
 INITIALS = ["k", "kk", "n", "t", "tt", "r", "m", "p", "pp", "s", "ss", "",
             "j", "jj", "ch", "kh", "th", "ph", "h"]
@@ -36,10 +36,6 @@ EXAMPLES = {"ka": 0, "kalk": 5, "kaps": 9, "kath": 15, "kka": 171,
             "kkoch": 228, "talk": 438, "a": 1353, "an": 1355, "eops": 1403,
             "eui": 1542, "iph": 1560, "halth": 2212, "heui": 2336,
             "hing": 2349}
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def check(condition, message):
@@ -110,25 +106,7 @@ def render(spellings, order):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("-o", "--output", help="write the source to this file")
-    group.add_argument("--check", metavar="FILE",
-                       help="fail unless FILE is exactly the generated source")
-    args = parser.parse_args()
-    try:
-        text = render(*build())
-    except CheckFailed as failure:
-        sys.exit(f"gencatalogue: {failure}")
-    if args.check:
-        with open(args.check, encoding="utf-8", newline="") as f:
-            if f.read() != text:
-                sys.exit(f"gencatalogue: {args.check} differs from the generated source")
-    elif args.output:
-        with open(args.output, "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+    emit.run("gencatalogue", __doc__.split("\n")[0], lambda: render(*build()))
 
 
 if __name__ == "__main__":

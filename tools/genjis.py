@@ -20,10 +20,11 @@ The known figures of the table are checked; the generator writes nothing and
 exits with status 1 when one of them does not hold.  Standard library only.
 """
 
-import argparse
 import os
-import sys
 import unicodedata
+
+import emit
+from emit import CheckFailed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXCEPTIONS = os.path.join(HERE, "jisexceptions.txt")
@@ -57,10 +58,6 @@ EXAMPLES = [
     (0xCAC4, None, "nq", None), (0xDCE3, None, "nq", None),
     (0xFDFE, None, 0x8B6C, None),
 ]
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def check(condition, message):
@@ -361,25 +358,7 @@ def render(table):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("-o", "--output", help="write the source to this file")
-    group.add_argument("--check", metavar="FILE",
-                       help="fail unless FILE is exactly the generated source")
-    args = parser.parse_args()
-    try:
-        text = render(cells(*build()))
-    except CheckFailed as failure:
-        sys.exit(f"genjis: {failure}")
-    if args.check:
-        with open(args.check, encoding="utf-8", newline="") as f:
-            if f.read() != text:
-                sys.exit(f"genjis: {args.check} differs from the generated source")
-    elif args.output:
-        with open(args.output, "w", encoding="utf-8", newline="") as f:
-            f.write(text)
-    else:
-        sys.stdout.write(text)
+    emit.run("genjis", __doc__.split("\n")[0], lambda: render(cells(*build())))
 
 
 if __name__ == "__main__":
