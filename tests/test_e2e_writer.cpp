@@ -4,6 +4,7 @@
 
 #include "driver/settings.h"
 #include "e2ecase.h"
+#include "hanja/catalogue.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
 #include "iconvtext.h"
@@ -83,6 +84,24 @@ TEST(E2eWriter, CandidateListsFollowOptionLines) {
         Settings = SettingsRecord{};
         expectrun({utf8 ? std::vector<std::string>{"-utf8"} : std::vector<std::string>{}, in, out});
     }
+}
+
+// The listing of a long mixed input is Shift-JIS throughout: every reading,
+// every catalogue syllable, capitals, delimiters, jamo, Shift-JIS text and
+// KS codes, under the default lists and under jnew.
+TEST(E2eWriter, WholeOutputIsShiftJis) {
+    std::string in;
+    for (int i = 0; i < READINGS; ++i) in += std::string(ReadingIndex[i].reading) + "-";
+    in += "\n";
+    for (int i = 0; i < SYLLABLES; ++i) in += std::string(SyllableCatalogue[i]) + (i % 3 ? " " : "\n");
+    in += "\nHanGeul an-nyeong an--nyeong *k *ngng kkeui [xyz] 123 " + sjis("漢字のテキスト") + " <ks:b0a1> ka@\n";
+    const std::string mixed = in + "//jnew\n" + in;
+    RunResult r = runtarvik({}, mixed);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_GT(r.out.size(), mixed.size());
+    const std::string utf8 = converted("UTF-8", "SHIFT_JIS", r.out);
+    EXPECT_NE(utf8, "<iconv failed>");
+    EXPECT_NE(utf8.find("an  \t: 安岸按晏案眼雁鞍顔鮟\nnyeong\t: 寧nq\n"), std::string::npos);
 }
 
 }  // namespace
