@@ -167,7 +167,7 @@ constexpr std::uint64_t packed(const char* text) {
     return NOKEY;
 }
 
-constexpr int SLOTBITS = 10;  // 1024 slots for the 473 readings
+constexpr int SLOTBITS = 12;  // 4096 slots for the 473 readings: few probes go past the first
 constexpr int SLOTS = 1 << SLOTBITS;
 constexpr std::int16_t EMPTY = -1;
 

@@ -110,9 +110,8 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
     if (!is_syllable) {
         if (Settings.debug2 && text) std::fputs(text, stderr);
         if (Settings.output) {
-            std::size_t n = append(0, text);
-            formatbuf[n++] = '\n';
-            put(formatbuf, n);
+            put(text, std::strlen(text));
+            put("\n", 1);
         }
         return;
     }

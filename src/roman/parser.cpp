@@ -89,10 +89,31 @@ char* append(char* end, const char* spelling) {
     return end;
 }
 
+// jamofind's walk, here where the parser's calls of it can be inlined.
+inline const char* find(const char* text, const JamoIndex& index, int& matched) {
+    matched = 0;
+    // keymatch folds the text's first letter whatever the case rule, and
+    // the rest only while capon is clear; the text's NUL matches no letter
+    // of a string.
+    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
+    if (first >= JAMOFIRSTBYTES) return nullptr;
+    const bool fold = !Settings.capon;
+    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
+        const JamoCandidate& c = index.candidates[i];
+        int k = 1;
+        while (k < c.length && (fold ? lower(text[k]) : text[k]) == c.string[k]) ++k;
+        if (k == c.length) {
+            matched = k;
+            return c.spelling;
+        }
+    }
+    return nullptr;
+}
+
 // The extension table first while seox is set, then the ordinary one.
 const char* walk(const char* text, const JamoIndex& seoxtable, const JamoIndex& table, int& matched) {
-    const char* s = Settings.seox ? jamofind(text, seoxtable, matched) : nullptr;
-    return s ? s : jamofind(text, table, matched);
+    const char* s = Settings.seox ? find(text, seoxtable, matched) : nullptr;
+    return s ? s : find(text, table, matched);
 }
 
 // Remembers the outcome of f; gives it.
@@ -106,6 +127,17 @@ bool remember(const Frame& f, bool outcome) {
         s.consumed = static_cast<std::uint8_t>(f.consumed);
     }
     return outcome;
+}
+
+// Whether some string of the initial or vowel tables in use begins with c
+// folded to lower case.  Where none does, the parse can find neither, and
+// gives no syllable.
+bool maybegins(char c) {
+    const unsigned char first = static_cast<unsigned char>(lower(c));
+    if (first >= JAMOFIRSTBYTES) return false;
+    auto begins = [first](const JamoIndex& index) { return index.first[first] != index.first[first + 1]; };
+    return begins(initialsindex) || begins(vowelsindex) ||
+           (Settings.seox && (begins(seoxinitialsindex) || begins(seoxvowelsindex)));
 }
 
 // The entries hold for one line under one set of the settings the parse
@@ -166,7 +198,7 @@ Step resume(Frame& f, bool outcome, const char* vowelend) {
     }
     for (int t = first; t < FINALTABLES; ++t) {
         int matched;
-        const char* final = jamofind(vowelend, *finaltables[t], matched);
+        const char* final = find(vowelend, *finaltables[t], matched);
         if (!final) continue;
         f.final = final;
         int rest = f.vowellength - matched;
@@ -219,23 +251,7 @@ bool parse(const char* text, std::int16_t length, int mustinitial) {
 }  // namespace
 
 const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
-    matched = 0;
-    // keymatch folds the text's first letter whatever the case rule, and
-    // the rest only while capon is clear; the text's NUL matches no letter
-    // of a string.
-    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
-    if (first >= JAMOFIRSTBYTES) return nullptr;
-    const bool fold = !Settings.capon;
-    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
-        const JamoCandidate& c = index.candidates[i];
-        int k = 1;
-        while (k < c.length && (fold ? lower(text[k]) : text[k]) == c.string[k]) ++k;
-        if (k == c.length) {
-            matched = k;
-            return c.spelling;
-        }
-    }
-    return nullptr;
+    return find(text, index, matched);
 }
 
 const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
@@ -263,6 +279,9 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
                        std::int16_t& vowelseen, int mustinitial) {
     consumed = 0;
     vowelseen = 0;
+    // Most pieces that are not syllables begin with a blank or a mark: they
+    // need no parse, unless its trace is asked for.
+    if (!Settings.debug5 && !maybegins(text[0])) return nullptr;
     sameline(text, length);
     int initial = mustinitial ? 1 : 0;
     const Found* result = nullptr;
@@ -276,7 +295,9 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         if (length > 0) result = &found[length];
     }
     if (result) {
-        std::memcpy(sylbuf, result->spelling, sizeof result->spelling);
+        // A copy letter by letter: the entry has mostly just been written
+        // so, and a wider read of it would wait for those writes.
+        append(sylbuf, result->spelling);
         consumed = result->consumed;
     } else {  // a parse that ends the line at once: nowhere to remember it
         const Frame& f = frames[0];
