@@ -4,24 +4,12 @@
 
 #include "e2ecase.h"
 #include "hanja/reading.h"
+#include "hanjarun.h"
 #include "iconvtext.h"
 
 namespace {
 
 std::string fromeuckr(const std::string& ks) { return converted("UTF-8", "EUC-KR", ks); }
-
-// The KS codes of a reading's run, as EUC-KR bytes.
-std::string run(int reading) {
-    std::string ks;
-    std::uint16_t code = ReadingIndex[reading].firstcode;
-    do {
-        ks += static_cast<char>(code >> 8);
-        ks += static_cast<char>(code & 0xFF);
-        code = (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)
-                                     : static_cast<std::uint16_t>(code + 1);
-    } while (code < ReadingIndex[reading + 1].firstcode);
-    return ks;
-}
 
 std::string field(const char* spelling) {
     std::string f = spelling;
@@ -47,7 +35,7 @@ TEST(E2eUtf8, EveryReadingIsTheEucKrDecodingOfItsRun) {
     std::string in, expected;
     for (int i = 0; i < READINGS; ++i) {
         in += std::string(ReadingIndex[i].reading) + "\n";
-        expected += field(ReadingIndex[i].reading) + fromeuckr(run(i)) + "\n\n\n";
+        expected += field(ReadingIndex[i].reading) + fromeuckr(ksrun(i)) + "\n\n\n";
     }
     for (const char* dump : {"-jold", "-dump"}) {
         RunResult r = runtarvik({"-utf8", dump}, in);

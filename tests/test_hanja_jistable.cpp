@@ -9,17 +9,12 @@
 #include "driver/settings.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
+#include "hanjarun.h"
 
 namespace {
 
 constexpr bool ishanjacell(int cell) {
     return cell % JISROWCELLS != 0 && cell % JISROWCELLS != JISROWCELLS - 1;
-}
-
-std::string list(const char* reading) {
-    const ReadingEntry* entry = findreading(reading);
-    if (entry == nullptr) return "<no reading>";
-    return hanjalist(entry->firstcode, entry[1].firstcode);
 }
 
 class HanjaList : public testing::Test {
@@ -187,8 +182,7 @@ TEST_F(HanjaList, EveryRunIsItsCellsTexts) {
                     text = ks;
                 }
                 expected += text;
-                code = (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)
-                                             : static_cast<std::uint16_t>(code + 1);
+                code = nextks(code);
             } while (code < ReadingIndex[i + 1].firstcode);
             const std::string got = hanjalist(ReadingIndex[i].firstcode, ReadingIndex[i + 1].firstcode);
             ASSERT_EQ(got, expected) << ReadingIndex[i].reading << " mode " << mode;

@@ -9,13 +9,9 @@
 
 #include "hanja/catalogue.h"
 #include "hanja/reading.h"
+#include "hanjarun.h"
 
 namespace {
-
-std::uint16_t nextks(std::uint16_t code) {
-    return (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)
-                                 : static_cast<std::uint16_t>(code + 1);
-}
 
 // The number of Hanja in the run from start up to end, the first always counted.
 int runlength(std::uint16_t start, std::uint16_t end) {

@@ -8,26 +8,12 @@
 #include "driver/settings.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
+#include "hanjarun.h"
 #include "iconvtext.h"
 
 namespace {
 
 std::string convert(const char* from, const std::string& text) { return converted("UTF-8", from, text); }
-
-std::uint16_t nextks(std::uint16_t code) {
-    return (code & 0xFF) == 0xFE ? static_cast<std::uint16_t>((code & 0xFF00) + 0x1A1)
-                                 : static_cast<std::uint16_t>(code + 1);
-}
-
-std::string kscode(std::uint16_t code) {
-    return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-}
-
-std::string list(const char* reading) {
-    const ReadingEntry* entry = findreading(reading);
-    if (entry == nullptr) return "<no reading>";
-    return hanjalist(entry->firstcode, entry[1].firstcode);
-}
 
 class Utf8List : public testing::Test {
 protected:
@@ -70,13 +56,7 @@ TEST_F(Utf8List, DumpChangesNothing) {
 TEST_F(Utf8List, EveryRunIsTheEucKrDecoding) {
     Settings.dump = 1;
     for (int i = 0; i < READINGS; ++i) {
-        std::string run;
-        std::uint16_t code = ReadingIndex[i].firstcode;
-        do {
-            run += kscode(code);
-            code = nextks(code);
-        } while (code < ReadingIndex[i + 1].firstcode);
-        ASSERT_EQ(list(ReadingIndex[i].reading), convert("EUC-KR", run)) << ReadingIndex[i].reading;
+        ASSERT_EQ(list(ReadingIndex[i].reading), convert("EUC-KR", ksrun(i))) << ReadingIndex[i].reading;
     }
     EXPECT_EQ(std::string(hanjalist(0xD1E2, 0xD1E2)), "\xEF\xA4\x94");
 }

@@ -32,11 +32,11 @@ std::size_t poolused = 0;
 int poolmode = -1;
 
 // Standard output's bytes are collected here and handed to the stream in
-// one write at the end of every line of output pieces, at the end of input,
-// and when it is full.  While a trace may go to standard error in the middle
-// of a line (debug2, and the parser's debug5), every output line is handed
-// over at once, so that the two streams keep their order where they share
-// a file.
+// one write at the end of every converted line, at the end of input, and
+// when it is full.  While a trace may go to standard error in the middle of
+// a line (debug2, and the parser's debug5), every piece is handed over at
+// once, so that on a terminal, where the stream writes out each line, the
+// trace and the output keep their order.
 char outbuf[1 << 14];
 std::size_t outlength = 0;
 
