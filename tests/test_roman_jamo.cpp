@@ -268,3 +268,61 @@ TEST_F(JamoWalk, IndexedWalkIsTheWalkOverAllRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text of up to three characters over the letters of both cases and
+// bytes of every other kind: only those three characters can decide a walk
+// over the parser's tables, which is a lookup by them.
+std::vector<std::string> everyshorttext() {
+    std::string alphabet = "@_0- \x80\xff";
+    for (char c = 'a'; c <= 'z'; ++c) alphabet += {c, static_cast<char>(c - 'a' + 'A')};
+    std::vector<std::string> texts = {""};
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        if (texts[n].size() < 3)
+            for (char c : alphabet) texts.push_back(texts[n] + c);
+    return texts;
+}
+
+TEST_F(JamoWalk, LookupIsTheWalkForEveryShortText) {
+    const std::vector<std::string> texts = everyshorttext();
+    for (Flag capon : {0, 1}) {
+        Settings.capon = capon;
+        for (const Table& t : tables) {
+            for (const std::string& text : texts) {
+                int matched = -1, expected = -1;
+                const char* s = jamomatch(text.c_str(), t.rows, matched);
+                const char* e = walkallrows(text.c_str(), t.rows, expected);
+                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
+            }
+        }
+    }
+}
+
+// The joined tables stand for the walk over the extension table and then,
+// where it finds nothing, the ordinary one.
+TEST_F(JamoWalk, JoinedTablesAreTheExtensionThenTheOrdinaryWalk) {
+    const std::vector<std::string> texts = everyshorttext();
+    struct Joined {
+        const JamoIndex& joined;
+        const JamoSpelling* extension;
+        const JamoSpelling* ordinary;
+    };
+    for (Flag capon : {0, 1}) {
+        Settings.capon = capon;
+        for (const Joined& j : {Joined{seoxthenordinaryinitials, seoxinitials, initials},
+                                Joined{seoxthenordinaryvowels, seoxvowels, vowels}}) {
+            for (const std::string& text : texts) {
+                int matched = -1, expected = -1;
+                const char* s = jamofind(text.c_str(), j.joined, matched);
+                const char* e = walkallrows(text.c_str(), j.extension, expected);
+                if (!e) e = walkallrows(text.c_str(), j.ordinary, expected);
+                ASSERT_EQ(s, e) << j.extension->spelling << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(matched, expected) << "\"" << text << "\" capon " << int{capon};
+            }
+        }
+    }
+}
+
+}  // namespace

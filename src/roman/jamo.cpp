@@ -283,6 +283,76 @@ constexpr Groups<N> group(const JamoSpelling* table) {
     return g;
 }
 
+constexpr bool same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+constexpr int classof(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : c == '@' ? JAMOCLASSES - 1 : 0; }
+constexpr char letterof(int k) { return k == JAMOCLASSES - 1 ? '@' : static_cast<char>('a' + k - 1); }
+
+// The lookup that stands for the walk over a group: for each pair of
+// classes the strings of three letters that the walk compares before the
+// string that ends it.
+template <int N>
+constexpr JamoPairs pairs(const Groups<N>& g) {
+    JamoPairs p{};
+    for (int i = 0; i < N; ++i) {
+        const JamoCandidate& c = g.candidates[i];
+        if (c.length > 3) throw "a string longer than three letters";
+        for (int k = 0; k < c.length; ++k)
+            if (classof(c.string[k]) == 0) throw "a string of other characters than letters and '@'";
+    }
+    if (N >= 255) throw "more candidates than a pair can number";
+    for (int c0 = 1; c0 < JAMOCLASSES; ++c0) {
+        const unsigned char first = static_cast<unsigned char>(letterof(c0));
+        for (int c1 = 0; c1 < JAMOCLASSES; ++c1) {
+            JamoPair& e = p.pair[c0][c1];
+            int thirds = 0;
+            for (int i = g.first[first]; i < g.first[first + 1]; ++i) {
+                const JamoCandidate& c = g.candidates[i];
+                if (c.length >= 2 && (c1 == 0 || c.string[1] != letterof(c1))) continue;
+                if (c.length == 3) {
+                    if (thirds == 2 || (thirds == 1 && !same(g.candidates[e.three - 1].spelling, c.spelling)))
+                        throw "strings of three letters of two rows behind the same two letters";
+                    if (thirds == 0) e.three = static_cast<std::uint8_t>(i + 1);
+                    e.third[thirds++] = c.string[2];
+                    continue;
+                }
+                e.two = static_cast<std::uint8_t>(i + 1);
+                break;
+            }
+            if (thirds == 1) e.third[1] = e.third[0];
+        }
+    }
+    return p;
+}
+
+// The rows of an extension table followed by those of its ordinary one.
+template <int N>
+struct Joined {
+    JamoSpelling rows[N];
+};
+
+constexpr int rowcount(const JamoSpelling* table) {
+    int n = 0;
+    while (table[n].spelling) ++n;
+    return n;
+}
+
+template <int N>
+constexpr Joined<N> join(const JamoSpelling* a, const JamoSpelling* b) {
+    Joined<N> j{};
+    int n = 0;
+    for (; a->spelling; ++a) j.rows[n++] = *a;
+    for (; b->spelling; ++b) j.rows[n++] = *b;
+    return j;
+}
+
+constexpr auto seoxinitialsjoined =
+    join<rowcount(seoxinitials) + rowcount(initials) + 1>(seoxinitials, initials);
+constexpr auto seoxvowelsjoined = join<rowcount(seoxvowels) + rowcount(vowels) + 1>(seoxvowels, vowels);
+
 constexpr auto initialsgroups = group<stringcount(initials)>(initials);
 constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials);
 constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels);
@@ -292,6 +362,28 @@ constexpr auto finals2groups = group<stringcount(finals2)>(finals2);
 constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals);
 constexpr auto nathjamogroups = group<stringcount(nathjamo)>(nathjamo);
 constexpr auto seoxnathjamogroups = group<stringcount(seoxnathjamo)>(seoxnathjamo);
+constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows);
+constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows);
+
+constexpr auto initialspairs = pairs(initialsgroups);
+constexpr auto seoxinitialspairs = pairs(seoxinitialsgroups);
+constexpr auto vowelspairs = pairs(vowelsgroups);
+constexpr auto seoxvowelspairs = pairs(seoxvowelsgroups);
+constexpr auto finals1pairs = pairs(finals1groups);
+constexpr auto finals2pairs = pairs(finals2groups);
+constexpr auto seoxfinalspairs = pairs(seoxfinalsgroups);
+constexpr auto seoxinitialsjoinedpairs = pairs(seoxinitialsjoinedgroups);
+constexpr auto seoxvowelsjoinedpairs = pairs(seoxvowelsjoinedgroups);
+
+constexpr JamoClasses classes() {
+    JamoClasses t{};
+    for (int b = 0; b < 256; ++b) {
+        const int lowered = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        t.of[0][b] = static_cast<std::uint8_t>(classof(static_cast<char>(b)));
+        t.of[1][b] = static_cast<std::uint8_t>(classof(static_cast<char>(lowered)));
+    }
+    return t;
+}
 
 constexpr int longestspelling(const JamoSpelling* table) {
     int n = 0;
@@ -307,15 +399,21 @@ static_assert(std::max(longestspelling(initials), longestspelling(seoxinitials))
 
 }  // namespace
 
-extern constexpr JamoIndex initialsindex = {initials, initialsgroups.first, initialsgroups.candidates};
-extern constexpr JamoIndex seoxinitialsindex = {seoxinitials, seoxinitialsgroups.first, seoxinitialsgroups.candidates};
-extern constexpr JamoIndex vowelsindex = {vowels, vowelsgroups.first, vowelsgroups.candidates};
-extern constexpr JamoIndex seoxvowelsindex = {seoxvowels, seoxvowelsgroups.first, seoxvowelsgroups.candidates};
-extern constexpr JamoIndex finals1index = {finals1, finals1groups.first, finals1groups.candidates};
-extern constexpr JamoIndex finals2index = {finals2, finals2groups.first, finals2groups.candidates};
-extern constexpr JamoIndex seoxfinalsindex = {seoxfinals, seoxfinalsgroups.first, seoxfinalsgroups.candidates};
-extern constexpr JamoIndex nathjamoindex = {nathjamo, nathjamogroups.first, nathjamogroups.candidates};
-extern constexpr JamoIndex seoxnathjamoindex = {seoxnathjamo, seoxnathjamogroups.first, seoxnathjamogroups.candidates};
+extern constexpr JamoIndex initialsindex = {initials, initialsgroups.first, initialsgroups.candidates, &initialspairs};
+extern constexpr JamoIndex seoxinitialsindex = {seoxinitials, seoxinitialsgroups.first, seoxinitialsgroups.candidates, &seoxinitialspairs};
+extern constexpr JamoIndex vowelsindex = {vowels, vowelsgroups.first, vowelsgroups.candidates, &vowelspairs};
+extern constexpr JamoIndex seoxvowelsindex = {seoxvowels, seoxvowelsgroups.first, seoxvowelsgroups.candidates, &seoxvowelspairs};
+extern constexpr JamoIndex finals1index = {finals1, finals1groups.first, finals1groups.candidates, &finals1pairs};
+extern constexpr JamoIndex finals2index = {finals2, finals2groups.first, finals2groups.candidates, &finals2pairs};
+extern constexpr JamoIndex seoxfinalsindex = {seoxfinals, seoxfinalsgroups.first, seoxfinalsgroups.candidates, &seoxfinalspairs};
+extern constexpr JamoIndex nathjamoindex = {nathjamo, nathjamogroups.first, nathjamogroups.candidates, nullptr};
+extern constexpr JamoIndex seoxnathjamoindex = {seoxnathjamo, seoxnathjamogroups.first, seoxnathjamogroups.candidates, nullptr};
+extern constexpr JamoIndex seoxthenordinaryinitials = {seoxinitialsjoined.rows, seoxinitialsjoinedgroups.first,
+                                                        seoxinitialsjoinedgroups.candidates,
+                                                        &seoxinitialsjoinedpairs};
+extern constexpr JamoIndex seoxthenordinaryvowels = {seoxvowelsjoined.rows, seoxvowelsjoinedgroups.first,
+                                                     seoxvowelsjoinedgroups.candidates, &seoxvowelsjoinedpairs};
+extern constexpr JamoClasses jamoclasses = classes();
 
 const JamoIndex* jamoindex(const JamoSpelling* table) {
     for (const JamoIndex* index : {&initialsindex, &vowelsindex, &finals1index, &finals2index, &seoxinitialsindex,

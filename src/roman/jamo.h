@@ -35,10 +35,37 @@ struct JamoCandidate {
     std::uint8_t length;
 };
 
+// For the parser's tables the walk is a lookup.  Only three characters of
+// a text can decide it: its first letter folded to lower case, its second
+// character and, for the few strings of three letters, its third.  Each
+// falls in one of JAMOCLASSES classes: none (any other byte, the NUL
+// included), 'a' to 'z', '@'.  For every pair of classes of the first two
+// characters the walk meets at most the strings of three letters of one row
+// before the one string that ends it, whatever follows.
+constexpr int JAMOCLASSES = 28;
+
+struct JamoPair {
+    std::uint8_t two;    // 1 + the candidate taken unless a string of three letters matches; 0: none
+    std::uint8_t three;  // 1 + the first candidate of three letters; 0: none
+    char third[2];       // the third letters that take it
+};
+
+struct JamoPairs {
+    JamoPair pair[JAMOCLASSES][JAMOCLASSES];
+};
+
+// The class of a byte: of[0] as the table strings' letters compare with it,
+// of[1] folded to lower case.
+struct JamoClasses {
+    std::uint8_t of[2][256];
+};
+extern const JamoClasses jamoclasses;
+
 struct JamoIndex {
     const JamoSpelling* table;
     const std::uint16_t* first;  // candidates first[c] to first[c + 1] - 1 begin with c
     const JamoCandidate* candidates;
+    const JamoPairs* pairs;      // nullptr for the tables of standalone jamo
 };
 
 // The longest spelling of a syllable built from the tables: the longest
@@ -57,6 +84,11 @@ extern const JamoIndex finals2index;
 extern const JamoIndex seoxfinalsindex;
 extern const JamoIndex nathjamoindex;
 extern const JamoIndex seoxnathjamoindex;
+
+// The walks that try an extension table first and then its ordinary
+// counterpart, as one table: the initials and the vowels under seox.
+extern const JamoIndex seoxthenordinaryinitials;
+extern const JamoIndex seoxthenordinaryvowels;
 
 // The index of one of the nine tables above, or nullptr for another table.
 const JamoIndex* jamoindex(const JamoSpelling* table);

@@ -44,6 +44,7 @@ std::uintptr_t memoend = 0;  // where the line of the entries ends
 Flag memoseox = 0;
 Flag memocapon = 0;
 char memodelim = 0;
+Flag memotraced = 0;         // debug5: the entries were made by traced parses
 
 // A parse on the frame stack.  Its position is its length before the end
 // of the line.
@@ -68,7 +69,9 @@ Frame frames[MAXLENGTH + 1];
 // one.  Valid where memo holds YES.  So the scanner's call at the syllable
 // that a look-ahead has just parsed is answered without a new parse.
 struct Found {
-    char spelling[LONGESTSYLLABLE + 1];
+    const char* initial;  // the spellings, nullptr for none
+    const char* vowel;
+    const char* final;
     std::uint8_t consumed;
 };
 Found found[MAXLENGTH + 1];
@@ -94,8 +97,23 @@ inline const char* find(const char* text, const JamoIndex& index, int& matched) 
     matched = 0;
     // keymatch folds the text's first letter whatever the case rule, and
     // the rest only while capon is clear; the text's NUL matches no letter
-    // of a string.
+    // of a string, and nothing beyond it is read.
     const unsigned char first = static_cast<unsigned char>(lower(text[0]));
+    if (index.pairs) {
+        const int c0 = jamoclasses.of[1][first];
+        if (c0 == 0) return nullptr;
+        const int fold = !Settings.capon;
+        const JamoPair& p = index.pairs->pair[c0][jamoclasses.of[fold][static_cast<unsigned char>(text[1])]];
+        int id = p.two;
+        if (p.three) {
+            const char third = fold ? lower(text[2]) : text[2];
+            if (third == p.third[0] || third == p.third[1]) id = p.three;
+        }
+        if (id == 0) return nullptr;
+        const JamoCandidate& c = index.candidates[id - 1];
+        matched = c.length;
+        return c.spelling;
+    }
     if (first >= JAMOFIRSTBYTES) return nullptr;
     const bool fold = !Settings.capon;
     for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
@@ -121,11 +139,7 @@ bool remember(const Frame& f, bool outcome) {
     if (f.length <= 0) return outcome;
     memo[f.mustinitial][f.length] = outcome ? YES : NO;
     if (f.length > memohigh) memohigh = f.length;
-    if (outcome) {
-        Found& s = found[f.length];
-        append(append(append(s.spelling, f.initial), f.vowel), f.final);
-        s.consumed = static_cast<std::uint8_t>(f.consumed);
-    }
+    if (outcome) found[f.length] = {f.initial, f.vowel, f.final, static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
@@ -145,13 +159,14 @@ bool maybegins(char c) {
 void sameline(const char* text, int length) {
     std::uintptr_t end = reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uintptr_t>(length);
     if (end == memoend && Settings.seox == memoseox && Settings.capon == memocapon &&
-        Settings.delim == memodelim)
+        Settings.delim == memodelim && Settings.debug5 == memotraced)
         return;
     syllablereset();
     memoend = end;
     memoseox = Settings.seox;
     memocapon = Settings.capon;
     memodelim = Settings.delim;
+    memotraced = Settings.debug5;
 }
 
 // Begins the parse of f at text: trace, initial, vowel, and the tests that
@@ -160,7 +175,7 @@ Step begin(Frame& f, const char* text) {
     if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
-    f.initial = walk(text, seoxinitialsindex, initialsindex, matched);
+    f.initial = find(text, Settings.seox ? seoxthenordinaryinitials : initialsindex, matched);
     if (f.initial) {
         text += matched;
         length -= matched;
@@ -168,7 +183,7 @@ Step begin(Frame& f, const char* text) {
     } else if (f.mustinitial) {
         return GIVESNONE;
     }
-    f.vowel = walk(text, seoxvowelsindex, vowelsindex, matched);
+    f.vowel = find(text, Settings.seox ? seoxthenordinaryvowels : vowelsindex, matched);
     if (!f.vowel) return GIVESNONE;
     text += matched;
     length -= matched;
@@ -294,13 +309,12 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         if (!parse(text, length, initial)) return nullptr;
         if (length > 0) result = &found[length];
     }
+    // A parse that ends the line at once has nowhere to be remembered.
+    const Frame& f = frames[0];
     if (result) {
-        // A copy letter by letter: the entry has mostly just been written
-        // so, and a wider read of it would wait for those writes.
-        append(sylbuf, result->spelling);
+        append(append(append(sylbuf, result->initial), result->vowel), result->final);
         consumed = result->consumed;
-    } else {  // a parse that ends the line at once: nowhere to remember it
-        const Frame& f = frames[0];
+    } else {
         append(append(append(sylbuf, f.initial), f.vowel), f.final);
         consumed = f.consumed;
     }
