@@ -101,6 +101,25 @@ std::string randomtext(std::mt19937& random, std::size_t maxlength) {
     return text;
 }
 
+// Syllables of the tables' spellings run together: every syllable of it
+// looks ahead to the end, nesting its trials about as deep as it has
+// syllables.
+std::string randomrun(std::mt19937& random, std::size_t length) {
+    auto pick = [&](const JamoSpelling* table) {
+        int rows = 0;
+        while (table[rows].spelling) ++rows;
+        return table[std::uniform_int_distribution<int>(0, rows - 1)(random)].spelling;
+    };
+    auto maybe = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    std::string text;
+    while (text.size() < length) {
+        if (maybe(80)) text += pick(maybe(90) ? initials : seoxinitials);
+        text += pick(maybe(90) ? vowels : seoxvowels);
+        if (maybe(40)) text += pick(maybe(50) ? finals1 : maybe(80) ? finals2 : seoxfinals);
+    }
+    return text;
+}
+
 void expectsame(const std::string& line, std::size_t position, int length, int mustinitial) {
     const char* text = line.c_str() + position;
     std::int16_t consumed, vowelseen;
@@ -127,7 +146,7 @@ TEST_F(Lookahead, SameResultsAsTheRecursiveParse) {
                 Settings.capon = capon;
                 Settings.delim = delim;
                 for (int n = 0; n < 1500; ++n) {
-                    std::string line = randomtext(random, n % 5 == 0 ? 30 : 12);
+                    std::string line = n % 100 == 0 ? randomrun(random, 150) : randomtext(random, n % 5 == 0 ? 30 : 12);
                     syllablereset();
                     std::vector<std::pair<std::size_t, int>> calls;
                     for (std::size_t p = 0; p < line.size(); ++p) calls.push_back({p, 0}), calls.push_back({p, 1});
@@ -167,7 +186,7 @@ TEST_F(Lookahead, TracesInTheOrderOfTheRecursion) {
     for (int n = 0; n < 3000; ++n) {
         Settings.seox = static_cast<Flag>(n % 2);
         Settings.capon = static_cast<Flag>(n / 2 % 2);
-        std::string line = randomtext(random, 24);
+        std::string line = n % 50 == 0 ? randomrun(random, 120) : randomtext(random, 24);
         int mustinitial = n / 4 % 2;
         Known known;
         referencesyllable(line.c_str(), static_cast<int>(line.size()), mustinitial, &known);

@@ -57,6 +57,23 @@ void put(const char* text, std::size_t n) {
     outlength += n;
 }
 
+// Puts text and a newline.  Such pieces are mostly a byte or two long: a
+// copy byte by byte costs less than measuring them first.
+void putline(const char* text) {
+    std::size_t n = outlength;
+    for (;; ++text) {
+        if (n == sizeof outbuf) {
+            outlength = n;
+            flush();
+            n = 0;
+        }
+        if (*text == '\0') break;
+        outbuf[n++] = *text;
+    }
+    outbuf[n++] = '\n';
+    outlength = n;
+}
+
 // Appends text to formatbuf at n; gives the new length.
 std::size_t append(std::size_t n, const char* text) {
     std::size_t k = std::strlen(text);
@@ -64,11 +81,23 @@ std::size_t append(std::size_t n, const char* text) {
     return n + k;
 }
 
+// Appends a string of known length to formatbuf at n; gives the new length.
+template <std::size_t N>
+std::size_t appendfixed(std::size_t n, const char (&text)[N]) {
+    std::memcpy(formatbuf + n, text, N - 1);
+    return n + N - 1;
+}
+
 // "%-4s\t: " with the spelling: padded with blanks to four characters.
+// Spellings are a few letters long, copied byte by byte.
 std::size_t spellingfield(const char* text) {
-    std::size_t n = append(0, text);
+    std::size_t n = 0;
+    while (text[n]) {
+        formatbuf[n] = text[n];
+        ++n;
+    }
     while (n < 4) formatbuf[n++] = ' ';
-    return append(n, "\t: ");
+    return appendfixed(n, "\t: ");
 }
 
 // Writes the line of a syllable whose reading is the entry.
@@ -110,8 +139,7 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
     if (!is_syllable) {
         if (Settings.debug2 && text) std::fputs(text, stderr);
         if (Settings.output) {
-            put(text, std::strlen(text));
-            put("\n", 1);
+            putline(text);
         }
         return;
     }
@@ -127,7 +155,7 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
         putreading(text, entry);
         return;
     } else {
-        n = append(spellingfield(text), "hanja eops-eum\n");
+        n = appendfixed(spellingfield(text), "hanja eops-eum\n");
     }
     put(formatbuf, n);
 }

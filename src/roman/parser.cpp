@@ -6,10 +6,11 @@
 // recursion, those trials nest one level per syllable of a run of letters
 // and, for text such as "a" + "kka" * m + "x", double in number with every
 // syllable.  Here a trial's outcome depends only on where it starts and on
-// mustinitial, so each one is computed at most once per line and remembered;
-// and the trials run on an explicit stack of frames in static storage
-// instead of the native one, in the same order as the recursion would make
-// them, so that their traces come out in that order too.  Every parse that
+// mustinitial, so each one is computed at most once per line and remembered.
+// The first trials of a parse nest on the native stack, a few dozen deep at
+// most; deeper ones run on an explicit stack of frames in static storage,
+// in the same order as the recursion would make them, so that their traces
+// come out in that order too.  Every parse that
 // gives a syllable records its spelling by position, for the scanner's next
 // call, which mostly asks at the syllable a look-ahead has just parsed;
 // sylbuf changes only when a call gives a syllable.
@@ -263,6 +264,31 @@ bool parse(const char* text, std::int16_t length, int mustinitial) {
     }
 }
 
+// The same parse by native recursion, its frames on the native stack, down
+// to QUICKDEPTH trials deep, and on the frame stack below that.
+constexpr int QUICKDEPTH = 32;
+
+bool quick(Frame& f, const char* end, int depth) {
+    Step step = begin(f, end - f.length);
+    while (step == TRIES) {
+        const int trialinitial = f.stage == AFTERFINAL;
+        const std::uint8_t known = memo[trialinitial][f.triallength];
+        bool outcome;
+        if (known != UNKNOWN) {
+            outcome = known == YES;
+        } else if (depth < QUICKDEPTH) {
+            Frame trial;
+            trial.length = f.triallength;
+            trial.mustinitial = static_cast<std::uint8_t>(trialinitial);
+            outcome = quick(trial, end, depth + 1);
+        } else {
+            outcome = parse(end - f.triallength, f.triallength, trialinitial);
+        }
+        step = resume(f, outcome, end - f.vowellength);
+    }
+    return remember(f, step == GIVES);
+}
+
 }  // namespace
 
 const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
@@ -300,17 +326,20 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     sameline(text, length);
     int initial = mustinitial ? 1 : 0;
     const Found* result = nullptr;
+    Frame top;
     if (length > 0 && memo[initial][length] == NO) return nullptr;
     // A remembered syllable is parsed anew only for its trace; one found
     // with mustinitial is the one found without.
     if (length > 0 && !Settings.debug5 && (memo[initial][length] == YES || memo[1][length] == YES)) {
         result = &found[length];
     } else {
-        if (!parse(text, length, initial)) return nullptr;
+        top.length = length;
+        top.mustinitial = static_cast<std::uint8_t>(initial);
+        if (!quick(top, text + length, 0)) return nullptr;
         if (length > 0) result = &found[length];
     }
     // A parse that ends the line at once has nowhere to be remembered.
-    const Frame& f = frames[0];
+    const Frame& f = top;
     if (result) {
         append(append(append(sylbuf, result->initial), result->vowel), result->final);
         consumed = result->consumed;
