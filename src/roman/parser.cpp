@@ -47,6 +47,15 @@ Flag memocapon = 0;
 char memodelim = 0;
 Flag memotraced = 0;         // debug5: the entries were made by traced parses
 
+// isboundary under the settings of the entries, by atsign and byte; made
+// anew when capon or delim change.
+std::uint8_t boundary[2][256];
+bool boundarymade = false;
+Flag boundarycapon = 0;
+char boundarydelim = 0;
+
+bool ends(const char* p, int atsign) { return boundary[atsign][static_cast<unsigned char>(*p)]; }
+
 // A parse on the frame stack.  Its position is its length before the end
 // of the line.
 enum : std::uint8_t { AFTERVOWEL, AFTERFINAL };
@@ -99,9 +108,8 @@ inline const char* find(const char* text, const JamoIndex& index, int& matched) 
     // keymatch folds the text's first letter whatever the case rule, and
     // the rest only while capon is clear; the text's NUL matches no letter
     // of a string, and nothing beyond it is read.
-    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
     if (index.pairs) {
-        const int c0 = jamoclasses.of[1][first];
+        const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
         if (c0 == 0) return nullptr;
         const int fold = !Settings.capon;
         const JamoPair& p = index.pairs->pair[c0][jamoclasses.of[fold][static_cast<unsigned char>(text[1])]];
@@ -115,6 +123,7 @@ inline const char* find(const char* text, const JamoIndex& index, int& matched) 
         matched = c.length;
         return c.spelling;
     }
+    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
     if (first >= JAMOFIRSTBYTES) return nullptr;
     const bool fold = !Settings.capon;
     for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
@@ -168,6 +177,16 @@ void sameline(const char* text, int length) {
     memocapon = Settings.capon;
     memodelim = Settings.delim;
     memotraced = Settings.debug5;
+    if (!boundarymade || Settings.capon != boundarycapon || Settings.delim != boundarydelim) {
+        boundarymade = true;
+        boundarycapon = Settings.capon;
+        boundarydelim = Settings.delim;
+        for (int atsign : {0, 1})
+            for (int c = 0; c < 256; ++c) {
+                const char byte = static_cast<char>(c);
+                boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
+            }
+    }
 }
 
 // Begins the parse of f at text: trace, initial, vowel, and the tests that
@@ -180,7 +199,7 @@ Step begin(Frame& f, const char* text) {
     if (f.initial) {
         text += matched;
         length -= matched;
-        if (length <= 0 || isboundary(text, Settings.capon, 1)) return GIVESNONE;
+        if (length <= 0 || ends(text, 1)) return GIVESNONE;
     } else if (f.mustinitial) {
         return GIVESNONE;
     }
@@ -190,7 +209,7 @@ Step begin(Frame& f, const char* text) {
     length -= matched;
     f.final = nullptr;
     f.consumed = static_cast<std::int16_t>(f.length - length);
-    if (length <= 0 || isboundary(text, Settings.capon, 1)) return GIVES;
+    if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
     f.stage = AFTERVOWEL;
     f.triallength = f.vowellength;
@@ -218,7 +237,7 @@ Step resume(Frame& f, bool outcome, const char* vowelend) {
         if (!final) continue;
         f.final = final;
         int rest = f.vowellength - matched;
-        if (rest <= 0 || isboundary(vowelend + matched, Settings.capon, 0)) {
+        if (rest <= 0 || ends(vowelend + matched, 0)) {
             f.consumed = static_cast<std::int16_t>(f.consumed + matched);
             return GIVES;
         }
