@@ -45,7 +45,6 @@ std::uintptr_t memoend = 0;  // where the line of the entries ends
 Flag memoseox = 0;
 Flag memocapon = 0;
 char memodelim = 0;
-Flag memotraced = 0;         // debug5: the entries were made by traced parses
 
 // isboundary under the settings of the entries, by atsign and byte; made
 // anew when capon or delim change.
@@ -169,14 +168,13 @@ bool maybegins(char c) {
 void sameline(const char* text, int length) {
     std::uintptr_t end = reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uintptr_t>(length);
     if (end == memoend && Settings.seox == memoseox && Settings.capon == memocapon &&
-        Settings.delim == memodelim && Settings.debug5 == memotraced)
+        Settings.delim == memodelim)
         return;
     syllablereset();
     memoend = end;
     memoseox = Settings.seox;
     memocapon = Settings.capon;
     memodelim = Settings.delim;
-    memotraced = Settings.debug5;
     if (!boundarymade || Settings.capon != boundarycapon || Settings.delim != boundarydelim) {
         boundarymade = true;
         boundarycapon = Settings.capon;
