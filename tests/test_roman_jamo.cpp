@@ -209,6 +209,23 @@ const char* walkallrows(const char* text, const JamoSpelling* table, int& matche
     return nullptr;
 }
 
+// jamomatch finds in every table, under both case rules, what the walk
+// over all rows finds for each of the texts.
+void expectwalkallrows(const std::vector<std::string>& texts) {
+    for (Flag capon : {0, 1}) {
+        Settings.capon = capon;
+        for (const Table& t : tables) {
+            for (const std::string& text : texts) {
+                int matched = -1, expected = -1;
+                const char* s = jamomatch(text.c_str(), t.rows, matched);
+                const char* e = walkallrows(text.c_str(), t.rows, expected);
+                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
+            }
+        }
+    }
+}
+
 // jamomatch compares only the strings of the text's first letter, held
 // packed in the table's index; it must find what the walk over all rows
 // finds, for the tables' own strings cut, extended and in other case, and
@@ -243,20 +260,11 @@ TEST_F(JamoWalk, IndexedWalkIsTheWalkOverAllRows) {
             text += letters[std::uniform_int_distribution<std::size_t>(0, sizeof letters - 2)(random)];
         texts.push_back(text);
     }
-    for (Flag capon : {0, 1}) {
-        Settings.capon = capon;
-        for (const Table& t : tables) {
-            ASSERT_NE(jamoindex(t.rows), nullptr) << t.name;
-            EXPECT_EQ(jamoindex(t.rows)->table, t.rows);
-            for (const std::string& text : texts) {
-                int matched = -1, expected = -1;
-                const char* s = jamomatch(text.c_str(), t.rows, matched);
-                const char* e = walkallrows(text.c_str(), t.rows, expected);
-                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
-                ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
-            }
-        }
+    for (const Table& t : tables) {
+        ASSERT_NE(jamoindex(t.rows), nullptr) << t.name;
+        EXPECT_EQ(jamoindex(t.rows)->table, t.rows);
     }
+    expectwalkallrows(texts);
     // A table of its own has no index and is walked row by row.
     const JamoSpelling own[] = {{"ab", nullptr, "x", nullptr, nullptr, 0, 0}, {"a", nullptr, nullptr, nullptr, nullptr, 0, 0}, {}};
     EXPECT_EQ(jamoindex(own), nullptr);
@@ -285,19 +293,7 @@ std::vector<std::string> everyshorttext() {
 }
 
 TEST_F(JamoWalk, LookupIsTheWalkForEveryShortText) {
-    const std::vector<std::string> texts = everyshorttext();
-    for (Flag capon : {0, 1}) {
-        Settings.capon = capon;
-        for (const Table& t : tables) {
-            for (const std::string& text : texts) {
-                int matched = -1, expected = -1;
-                const char* s = jamomatch(text.c_str(), t.rows, matched);
-                const char* e = walkallrows(text.c_str(), t.rows, expected);
-                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
-                ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
-            }
-        }
-    }
+    expectwalkallrows(everyshorttext());
 }
 
 // The joined tables stand for the walk over the extension table and then,
