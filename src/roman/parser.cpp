@@ -85,6 +85,18 @@ struct Found {
 };
 Found found[MAXLENGTH + 1];
 
+// What follows a vowel depends only on where the vowel ends: the trial
+// after it, the finals and their trials.  Parses whose vowels end at the
+// same position ("kka" and "ka" in "kkakka") share it, by the vowel's
+// length before the line's end.  Its trials are remembered by then, so a
+// shared outcome spares no traced attempt.
+std::uint8_t tailmemo[MAXLENGTH + 1];
+struct Tail {
+    const char* final;  // nullptr for none
+    std::uint8_t length;
+};
+Tail tails[MAXLENGTH + 1];
+
 // Final tables in the order they are tried; the first only under seox.
 constexpr const JamoIndex* finaltables[] = {&seoxfinalsindex, &finals1index, &finals2index};
 constexpr int FINALTABLES = 3;
@@ -209,9 +221,23 @@ Step begin(Frame& f, const char* text) {
     f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
+    if (const std::uint8_t known = tailmemo[length]; known != UNKNOWN) {
+        if (known == NO) return GIVESNONE;
+        f.final = tails[length].final;
+        f.consumed = static_cast<std::int16_t>(f.consumed + tails[length].length);
+        return GIVES;
+    }
     f.stage = AFTERVOWEL;
     f.triallength = f.vowellength;
     return TRIES;
+}
+
+// Records the outcome of what follows f's vowel: none, or the final of
+// finallength characters (none for 0) ending the syllable.
+Step tail(const Frame& f, Step step, int finallength) {
+    tailmemo[f.vowellength] = step == GIVES ? YES : NO;
+    tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
+    return step;
 }
 
 // Goes on with f, whose vowel ends at vowelend, once its trial has given
@@ -219,12 +245,12 @@ Step begin(Frame& f, const char* text) {
 Step resume(Frame& f, bool outcome, const char* vowelend) {
     int first;
     if (f.stage == AFTERVOWEL) {
-        if (outcome) return GIVES;  // a syllable follows the vowel
+        if (outcome) return tail(f, GIVES, 0);  // a syllable follows the vowel
         first = Settings.seox ? 0 : 1;
     } else {
         if (outcome) {  // a syllable with an initial follows the final
             f.consumed = static_cast<std::int16_t>(f.consumed + f.finallength);
-            return GIVES;
+            return tail(f, GIVES, f.finallength);
         }
         f.final = nullptr;
         first = f.table + 1;
@@ -237,7 +263,7 @@ Step resume(Frame& f, bool outcome, const char* vowelend) {
         int rest = f.vowellength - matched;
         if (rest <= 0 || ends(vowelend + matched, 0)) {
             f.consumed = static_cast<std::int16_t>(f.consumed + matched);
-            return GIVES;
+            return tail(f, GIVES, matched);
         }
         f.stage = AFTERFINAL;
         f.table = static_cast<std::uint8_t>(t);
@@ -246,7 +272,7 @@ Step resume(Frame& f, bool outcome, const char* vowelend) {
         return TRIES;
     }
     f.final = nullptr;
-    return GIVESNONE;
+    return tail(f, GIVESNONE, 0);
 }
 
 // Whether a syllable begins at text, length characters before the end of
@@ -383,6 +409,7 @@ void syllablereset() {
     if (memohigh > 0) {
         std::memset(memo[0], UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
         std::memset(memo[1], UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
+        std::memset(tailmemo, UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
     }
     memohigh = 0;
     memoend = 0;
