@@ -29,7 +29,8 @@ struct PooledLine {
 };
 PooledLine pooled[READINGS];
 std::size_t poolused = 0;
-int poolmode = -1;
+bool poolmade = false;  // under these settings:
+Flag pooljnew, pooldump, poolutf8;
 
 // Standard output's bytes are collected here and handed to the stream in
 // one write at the end of every converted line, at the end of input, and
@@ -102,11 +103,13 @@ std::size_t spellingfield(const char* text) {
 
 // Writes the line of a syllable whose reading is the entry.
 void putreading(const char* text, const ReadingEntry* entry) {
-    const int mode = (Settings.jnew != 0) | (Settings.dump != 0) << 1 | (Settings.utf8 != 0) << 2;
-    if (mode != poolmode) {
+    if (!poolmade || Settings.jnew != pooljnew || Settings.dump != pooldump || Settings.utf8 != poolutf8) {
         std::memset(pooled, 0, sizeof pooled);
         poolused = 0;
-        poolmode = mode;
+        poolmade = true;
+        pooljnew = Settings.jnew;
+        pooldump = Settings.dump;
+        poolutf8 = Settings.utf8;
     }
     PooledLine& line = pooled[entry - ReadingIndex];
     if (line.length == 0) {

@@ -164,16 +164,6 @@ bool remember(const Frame& f, bool outcome) {
     return outcome;
 }
 
-// Whether some string of the initial or vowel tables in use begins with c
-// folded to lower case.  Where none does, the parse can find neither, and
-// gives no syllable.
-bool maybegins(char c) {
-    const unsigned char first = static_cast<unsigned char>(lower(c));
-    if (first >= JAMOFIRSTBYTES) return false;
-    auto begins = [first](const JamoIndex& index) { return index.first[first] != index.first[first + 1]; };
-    return begins(initialsindex) || begins(vowelsindex) ||
-           (Settings.seox && (begins(seoxinitialsindex) || begins(seoxvowelsindex)));
-}
 
 // The entries hold for one line under one set of the settings the parse
 // reads; a call for another line end or other settings forgets them.
@@ -365,7 +355,7 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     vowelseen = 0;
     // Most pieces that are not syllables begin with a blank or a mark: they
     // need no parse, unless its trace is asked for.
-    if (!Settings.debug5 && !maybegins(text[0])) return nullptr;
+    if (!Settings.debug5 && !syllablemaybegins(text[0])) return nullptr;
     sameline(text, length);
     int initial = mustinitial ? 1 : 0;
     const Found* result = nullptr;
@@ -403,6 +393,17 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
     const char* spelling = walk(text + 1, seoxnathjamoindex, nathjamoindex, matched);
     if (spelling) consumed = static_cast<std::int16_t>(matched + 1);
     return spelling;
+}
+
+// The strings are compared with the text's first letter folded to lower
+// case: where no string begins with it, the parse finds neither an initial
+// nor a vowel.
+bool syllablemaybegins(char c) {
+    const unsigned char first = static_cast<unsigned char>(lower(c));
+    if (first >= JAMOFIRSTBYTES) return false;
+    auto begins = [first](const JamoIndex& index) { return index.first[first] != index.first[first + 1]; };
+    return begins(initialsindex) || begins(vowelsindex) ||
+           (Settings.seox && (begins(seoxinitialsindex) || begins(seoxvowelsindex)));
 }
 
 void syllablereset() {

@@ -35,6 +35,11 @@ int isboundary(const char* p, int capon, int atsign);
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial);
 
+// Whether a syllable may begin with c: some string of the initial or vowel
+// tables in use begins with it.  Where none does, zvsyllable gives nullptr
+// (and, without debug5, makes no parse).
+bool syllablemaybegins(char c);
+
 // A standalone jamo after the nath character, or nullptr.
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen);
 

@@ -17,6 +17,8 @@ char piecebuf[LINESIZE];  // every piece that is not a syllable
 
 int sjislead(unsigned char c) { return (c >= 0x80 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 int capcount(const char* text) {
     int n = 0;
     while (text[n] >= 'A' && text[n] <= 'Z') ++n;
@@ -133,6 +135,14 @@ void scanline(const char* text, std::int16_t length, int convert) {
             continue;
         }
         if (switchto(Settings.zvoff, zvofflength, 0)) continue;
+        // A blank or a mark begins no syllable, no jamo and no run of
+        // letters: it is a piece of its own, without asking the parser
+        // (unless its trace of the attempt is asked for).
+        if (!isletter(*p) && *p != Settings.nath && !Settings.debug5 && !syllablemaybegins(*p)) {
+            plainpiece(p, 1);
+            take(1);
+            continue;
+        }
         int capitals = Settings.capon && capcount(p) >= 2;
         if (!capitals || capitalsdivide(p, left)) {
             std::int16_t consumed, vowelseen;
