@@ -321,4 +321,29 @@ TEST_F(JamoWalk, JoinedTablesAreTheExtensionThenTheOrdinaryWalk) {
     }
 }
 
+// A byte may begin a syllable exactly where some string of the initial or
+// vowel tables in use begins with it folded to lower case; everywhere else
+// the parse finds nothing.
+TEST_F(JamoWalk, SyllableMayBeginWhereAStringBegins) {
+    for (Flag seox : {0, 1}) {
+        Settings.seox = seox;
+        std::vector<const JamoSpelling*> rows = {initials, vowels};
+        if (seox) rows.insert(rows.end(), {seoxinitials, seoxvowels});
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const char lowered = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            bool expected = false;
+            for (const JamoSpelling* table : rows)
+                for (; table->spelling; ++table)
+                    for (const std::string& t : strings(*table)) expected = expected || (b < 128 && t[0] == lowered);
+            ASSERT_EQ(syllablemaybegins(c), expected) << "byte " << b << " seox " << int{seox};
+            if (!expected) {
+                const char text[] = {c, 'a', '\0'};
+                std::int16_t consumed, vowelseen;
+                ASSERT_EQ(zvsyllable(text, 2, consumed, vowelseen, 0), nullptr) << "byte " << b;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -385,6 +385,22 @@ constexpr JamoClasses classes() {
     return t;
 }
 
+template <typename G>
+constexpr bool groupbegins(const G& g, int c) {
+    return c < JAMOFIRSTBYTES && g.first[c] != g.first[c + 1];
+}
+
+constexpr JamoBegins begins() {
+    JamoBegins t{};
+    for (int b = 0; b < 256; ++b) {
+        const int c = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        const bool ordinary = groupbegins(initialsgroups, c) || groupbegins(vowelsgroups, c);
+        t.syllable[0][b] = ordinary;
+        t.syllable[1][b] = ordinary || groupbegins(seoxinitialsgroups, c) || groupbegins(seoxvowelsgroups, c);
+    }
+    return t;
+}
+
 constexpr int longestspelling(const JamoSpelling* table) {
     int n = 0;
     for (; table->spelling; ++table) n = std::max(n, int{length(table->spelling)});
@@ -414,6 +430,7 @@ extern constexpr JamoIndex seoxthenordinaryinitials = {seoxinitialsjoined.rows, 
 extern constexpr JamoIndex seoxthenordinaryvowels = {seoxvowelsjoined.rows, seoxvowelsjoinedgroups.first,
                                                      seoxvowelsjoinedgroups.candidates, &seoxvowelsjoinedpairs};
 extern constexpr JamoClasses jamoclasses = classes();
+extern constexpr JamoBegins jamobegins = begins();
 
 const JamoIndex* jamoindex(const JamoSpelling* table) {
     for (const JamoIndex* index : {&initialsindex, &vowelsindex, &finals1index, &finals2index, &seoxinitialsindex,

@@ -90,5 +90,13 @@ extern const JamoIndex seoxnathjamoindex;
 extern const JamoIndex seoxthenordinaryinitials;
 extern const JamoIndex seoxthenordinaryvowels;
 
+// Whether a string of the initial or vowel tables begins with a byte folded
+// to lower case: syllable[0] for the ordinary tables, syllable[1] with the
+// extension tables as well (seox).
+struct JamoBegins {
+    std::uint8_t syllable[2][256];
+};
+extern const JamoBegins jamobegins;
+
 // The index of one of the nine tables above, or nullptr for another table.
 const JamoIndex* jamoindex(const JamoSpelling* table);

@@ -395,16 +395,7 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
     return spelling;
 }
 
-// The strings are compared with the text's first letter folded to lower
-// case: where no string begins with it, the parse finds neither an initial
-// nor a vowel.
-bool syllablemaybegins(char c) {
-    const unsigned char first = static_cast<unsigned char>(lower(c));
-    if (first >= JAMOFIRSTBYTES) return false;
-    auto begins = [first](const JamoIndex& index) { return index.first[first] != index.first[first + 1]; };
-    return begins(initialsindex) || begins(vowelsindex) ||
-           (Settings.seox && (begins(seoxinitialsindex) || begins(seoxvowelsindex)));
-}
+bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][static_cast<unsigned char>(c)]; }
 
 void syllablereset() {
     if (memohigh > 0) {
