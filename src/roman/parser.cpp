@@ -190,8 +190,10 @@ void sameline(const char* text, int length) {
 }
 
 // Begins the parse of f at text: trace, initial, vowel, and the tests that
-// end the syllable at its vowel, up to the trial after the vowel.
-Step begin(Frame& f, const char* text) {
+// end the syllable at its vowel, up to the trial after the vowel.  This and
+// resume() are made once per attempt, a few dozen instructions each: they
+// are inlined into both parse loops, where a call would cost a fifth more.
+[[gnu::always_inline]] inline Step begin(Frame& f, const char* text) {
     if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
@@ -232,7 +234,7 @@ Step tail(const Frame& f, Step step, int finallength) {
 
 // Goes on with f, whose vowel ends at vowelend, once its trial has given
 // outcome: on to the next final table, up to its trial.
-Step resume(Frame& f, bool outcome, const char* vowelend) {
+[[gnu::always_inline]] inline Step resume(Frame& f, bool outcome, const char* vowelend) {
     int first;
     if (f.stage == AFTERVOWEL) {
         if (outcome) return tail(f, GIVES, 0);  // a syllable follows the vowel
