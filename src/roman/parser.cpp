@@ -191,8 +191,9 @@ void sameline(const char* text, int length) {
 
 // Begins the parse of f at text: trace, initial, vowel, and the tests that
 // end the syllable at its vowel, up to the trial after the vowel.  This and
-// resume() are made once per attempt, a few dozen instructions each: they
-// are inlined into both parse loops, where a call would cost a fifth more.
+// resume() run once or twice per attempt, a few dozen instructions each:
+// inlined into both parse loops, they spare ordinary text about a fourteenth
+// of all its instructions.
 [[gnu::always_inline]] inline Step begin(Frame& f, const char* text) {
     if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
