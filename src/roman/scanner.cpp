@@ -86,7 +86,10 @@ int capitalsdivide(const char* text, int length) {
 
 }  // namespace
 
-void scanline(const char* text, std::int16_t length, int convert) {
+// Every call the scan makes per piece (the parser's, the writer's, the
+// reading's lookup) is inlined here: the pieces are mostly a byte or a
+// syllable, and the calls cost as much as the work on them.
+[[gnu::flatten]] void scanline(const char* text, std::int16_t length, int convert) {
     if (!text) {
         writepiece(nullptr, 0, 0, 0);
         return;
