@@ -88,8 +88,8 @@ int capitalsdivide(const char* text, int length) {
 
 // Every call the scan makes per piece (the parser's, the writer's, the
 // reading's lookup) is inlined here: the pieces are mostly a byte or a
-// syllable, and inlined the calls spare about an eighth of the
-// instructions on ordinary text, a seventh on a line of syllables.
+// syllable, and inlined the calls spare about a twelfth of the
+// instructions on ordinary text, an eighth on a line of syllables.
 [[gnu::flatten]] void scanline(const char* text, std::int16_t length, int convert) {
     if (!text) {
         writepiece(nullptr, 0, 0, 0);
