@@ -279,7 +279,13 @@ constexpr Groups<N> group(const JamoSpelling* table) {
     for (int c = 0; c < JAMOFIRSTBYTES; ++c) next[c] = g.first[c];
     for (const JamoSpelling* row = table; row->spelling; ++row)
         for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
-            if (s) g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s)};
+            if (s) {
+                const std::uint8_t n = length(row->spelling);
+                std::uint32_t packed = 0;
+                for (int i = 0; i < n && i < 4; ++i)
+                    packed |= std::uint32_t{static_cast<unsigned char>(row->spelling[i])} << (8 * i);
+                g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s), n, packed};
+            }
     return g;
 }
 
@@ -364,6 +370,18 @@ constexpr auto nathjamogroups = group<stringcount(nathjamo)>(nathjamo);
 constexpr auto seoxnathjamogroups = group<stringcount(seoxnathjamo)>(seoxnathjamo);
 constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows);
 constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows);
+
+// The parser builds a syllable's spelling from the packed spellings of its
+// tables: none of them is longer than the packed form holds.
+template <int N>
+constexpr bool packable(const Groups<N>& g) {
+    for (const JamoCandidate& c : g.candidates)
+        if (c.spellinglength > 4) return false;
+    return true;
+}
+static_assert(packable(initialsgroups) && packable(seoxinitialsgroups) && packable(vowelsgroups) &&
+              packable(seoxvowelsgroups) && packable(finals1groups) && packable(finals2groups) &&
+              packable(seoxfinalsgroups) && packable(seoxinitialsjoinedgroups) && packable(seoxvowelsjoinedgroups));
 
 constexpr auto initialspairs = pairs(initialsgroups);
 constexpr auto seoxinitialspairs = pairs(seoxinitialsgroups);

@@ -31,8 +31,10 @@ extern const JamoSpelling seoxnathjamo[];
 // alt1, alt2 and alt3.
 struct JamoCandidate {
     const char* string;
-    const char* spelling;  // the spelling of the string's row
-    std::uint8_t length;
+    const char* spelling;          // the spelling of the string's row
+    std::uint8_t length;           // of the string
+    std::uint8_t spellinglength;   // of the spelling
+    std::uint32_t packedspelling;  // its first four bytes, the first the lowest
 };
 
 // For the parser's tables the walk is a lookup.  Only three characters of

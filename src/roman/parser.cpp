@@ -67,9 +67,9 @@ struct Frame {
     std::uint8_t stage;        // the trial after the vowel, or after a final
     std::uint8_t table;        // finaltables index of the final on trial
     std::uint8_t finallength;  // of the final on trial
-    const char* initial;       // the spellings matched, nullptr for none
-    const char* vowel;
-    const char* final;
+    const JamoCandidate* initial;  // the strings matched, nullptr for none
+    const JamoCandidate* vowel;
+    const JamoCandidate* final;
 };
 Frame frames[MAXLENGTH + 1];
 
@@ -78,9 +78,7 @@ Frame frames[MAXLENGTH + 1];
 // one.  Valid where memo holds YES.  So the scanner's call at the syllable
 // that a look-ahead has just parsed is answered without a new parse.
 struct Found {
-    const char* initial;  // the spellings, nullptr for none
-    const char* vowel;
-    const char* final;
+    std::uint64_t spelling;  // its bytes, the first the lowest, NULs after it
     std::uint8_t consumed;
 };
 Found found[MAXLENGTH + 1];
@@ -92,7 +90,7 @@ Found found[MAXLENGTH + 1];
 // shared outcome spares no traced attempt.
 std::uint8_t tailmemo[MAXLENGTH + 1];
 struct Tail {
-    const char* final;  // nullptr for none
+    const JamoCandidate* final;  // nullptr for none
     std::uint8_t length;
 };
 Tail tails[MAXLENGTH + 1];
@@ -105,16 +103,29 @@ enum Step { GIVESNONE, GIVES, TRIES };
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Appends a spelling (none for nullptr) at end; gives the new end.
-char* append(char* end, const char* spelling) {
-    if (spelling)
-        while (*spelling) *end++ = *spelling++;
-    *end = '\0';
-    return end;
+// A syllable's spelling: those of its initial (if any), vowel and final (if
+// any) packed one after the other; no syllable's spelling is longer than the
+// eight bytes.
+std::uint64_t packedsyllable(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
+    std::uint64_t spelling = initial ? initial->packedspelling : 0;
+    int shift = initial ? 8 * initial->spellinglength : 0;
+    spelling |= std::uint64_t{vowel->packedspelling} << shift;
+    shift += 8 * vowel->spellinglength;
+    if (final) spelling |= std::uint64_t{final->packedspelling} << shift;
+    return spelling;
+}
+static_assert(LONGESTSYLLABLE <= 8);
+
+// Writes a packed spelling into sylbuf as a string.
+const char* unpack(std::uint64_t spelling) {
+    for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
+    sylbuf[8] = '\0';
+    return sylbuf;
 }
 
-// jamofind's walk, here where the parser's calls of it can be inlined.
-inline const char* find(const char* text, const JamoIndex& index, int& matched) {
+// jamofind's walk, here where the parser's calls of it can be inlined: the
+// string of the table that matches, or nullptr.
+inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& matched) {
     matched = 0;
     // keymatch folds the text's first letter whatever the case rule, and
     // the rest only while capon is clear; the text's NUL matches no letter
@@ -132,7 +143,7 @@ inline const char* find(const char* text, const JamoIndex& index, int& matched) 
         if (id == 0) return nullptr;
         const JamoCandidate& c = index.candidates[id - 1];
         matched = c.length;
-        return c.spelling;
+        return &c;
     }
     const unsigned char first = static_cast<unsigned char>(lower(text[0]));
     if (first >= JAMOFIRSTBYTES) return nullptr;
@@ -143,15 +154,15 @@ inline const char* find(const char* text, const JamoIndex& index, int& matched) 
         while (k < c.length && (fold ? lower(text[k]) : text[k]) == c.string[k]) ++k;
         if (k == c.length) {
             matched = k;
-            return c.spelling;
+            return &c;
         }
     }
     return nullptr;
 }
 
 // The extension table first while seox is set, then the ordinary one.
-const char* walk(const char* text, const JamoIndex& seoxtable, const JamoIndex& table, int& matched) {
-    const char* s = Settings.seox ? find(text, seoxtable, matched) : nullptr;
+const JamoCandidate* walk(const char* text, const JamoIndex& seoxtable, const JamoIndex& table, int& matched) {
+    const JamoCandidate* s = Settings.seox ? find(text, seoxtable, matched) : nullptr;
     return s ? s : find(text, table, matched);
 }
 
@@ -160,7 +171,7 @@ bool remember(const Frame& f, bool outcome) {
     if (f.length <= 0) return outcome;
     memo[f.mustinitial][f.length] = outcome ? YES : NO;
     if (f.length > memohigh) memohigh = f.length;
-    if (outcome) found[f.length] = {f.initial, f.vowel, f.final, static_cast<std::uint8_t>(f.consumed)};
+    if (outcome) found[f.length] = {packedsyllable(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
@@ -250,7 +261,7 @@ Step tail(const Frame& f, Step step, int finallength) {
     }
     for (int t = first; t < FINALTABLES; ++t) {
         int matched;
-        const char* final = find(vowelend, *finaltables[t], matched);
+        const JamoCandidate* final = find(vowelend, *finaltables[t], matched);
         if (!final) continue;
         f.final = final;
         int rest = f.vowellength - matched;
@@ -328,7 +339,8 @@ bool quick(Frame& f, const char* end, int depth) {
 }  // namespace
 
 const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
-    return find(text, index, matched);
+    const JamoCandidate* c = find(text, index, matched);
+    return c ? c->spelling : nullptr;
 }
 
 const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
@@ -375,16 +387,13 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         if (length > 0) result = &found[length];
     }
     // A parse that ends the line at once has nowhere to be remembered.
-    const Frame& f = top;
-    if (result) {
-        append(append(append(sylbuf, result->initial), result->vowel), result->final);
-        consumed = result->consumed;
-    } else {
-        append(append(append(sylbuf, f.initial), f.vowel), f.final);
-        consumed = f.consumed;
-    }
     vowelseen = 1;
-    return sylbuf;
+    if (result) {
+        consumed = result->consumed;
+        return unpack(result->spelling);
+    }
+    consumed = top.consumed;
+    return unpack(packedsyllable(top.initial, top.vowel, top.final));
 }
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
@@ -393,9 +402,10 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
     // A NUL never marks a jamo: nothing may be read beyond the line's end.
     if (*text == '\0' || *text != Settings.nath) return nullptr;
     int matched;
-    const char* spelling = walk(text + 1, seoxnathjamoindex, nathjamoindex, matched);
-    if (spelling) consumed = static_cast<std::int16_t>(matched + 1);
-    return spelling;
+    const JamoCandidate* jamo = walk(text + 1, seoxnathjamoindex, nathjamoindex, matched);
+    if (!jamo) return nullptr;
+    consumed = static_cast<std::int16_t>(matched + 1);
+    return jamo->spelling;
 }
 
 bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][static_cast<unsigned char>(c)]; }
