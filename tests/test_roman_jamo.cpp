@@ -322,20 +322,27 @@ TEST_F(JamoWalk, JoinedTablesAreTheExtensionThenTheOrdinaryWalk) {
 }
 
 // A byte may begin a syllable exactly where some string of the initial or
-// vowel tables in use begins with it folded to lower case; everywhere else
-// the parse finds nothing.
+// vowel tables in use begins with it folded to lower case, and an initial
+// where a string of the initial tables does; everywhere else the parse
+// finds nothing.
 TEST_F(JamoWalk, SyllableMayBeginWhereAStringBegins) {
     for (Flag seox : {0, 1}) {
         Settings.seox = seox;
-        std::vector<const JamoSpelling*> rows = {initials, vowels};
-        if (seox) rows.insert(rows.end(), {seoxinitials, seoxvowels});
+        std::vector<const JamoSpelling*> initialrows = {initials}, vowelrows = {vowels};
+        if (seox) initialrows.push_back(seoxinitials), vowelrows.push_back(seoxvowels);
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
             const char lowered = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            bool expected = false;
-            for (const JamoSpelling* table : rows)
-                for (; table->spelling; ++table)
-                    for (const std::string& t : strings(*table)) expected = expected || (b < 128 && t[0] == lowered);
+            auto begins = [&](const std::vector<const JamoSpelling*>& rows) {
+                bool any = false;
+                for (const JamoSpelling* table : rows)
+                    for (; table->spelling; ++table)
+                        for (const std::string& t : strings(*table)) any = any || (b < 128 && t[0] == lowered);
+                return any;
+            };
+            const bool initial = begins(initialrows);
+            const bool expected = initial || begins(vowelrows);
+            ASSERT_EQ(jamobegins.initial[seox][b] != 0, initial) << "byte " << b << " seox " << int{seox};
             ASSERT_EQ(syllablemaybegins(c), expected) << "byte " << b << " seox " << int{seox};
             if (!expected) {
                 const char text[] = {c, 'a', '\0'};

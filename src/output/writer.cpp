@@ -59,10 +59,18 @@ void put(const char* text, std::size_t n) {
 }
 
 // Puts text and a newline.  Such pieces are mostly a byte or two long: a
-// copy byte by byte costs less than measuring them first.
+// copy byte by byte costs less than measuring them first.  A longer one,
+// a run of letters as long as the line, is measured and copied at once.
 void putline(const char* text) {
+    constexpr int SHORT = 8;
     std::size_t n = outlength;
-    for (;; ++text) {
+    for (int k = 0;; ++k, ++text) {
+        if (k == SHORT) {
+            outlength = n;
+            put(text, std::strlen(text));
+            n = outlength;
+            break;
+        }
         if (n == sizeof outbuf) {
             outlength = n;
             flush();
@@ -70,6 +78,11 @@ void putline(const char* text) {
         }
         if (*text == '\0') break;
         outbuf[n++] = *text;
+    }
+    if (n == sizeof outbuf) {
+        outlength = n;
+        flush();
+        n = 0;
     }
     outbuf[n++] = '\n';
     outlength = n;

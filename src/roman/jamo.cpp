@@ -412,9 +412,12 @@ constexpr JamoBegins begins() {
     JamoBegins t{};
     for (int b = 0; b < 256; ++b) {
         const int c = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
-        const bool ordinary = groupbegins(initialsgroups, c) || groupbegins(vowelsgroups, c);
-        t.syllable[0][b] = ordinary;
-        t.syllable[1][b] = ordinary || groupbegins(seoxinitialsgroups, c) || groupbegins(seoxvowelsgroups, c);
+        const bool initial = groupbegins(initialsgroups, c);
+        const bool seoxinitial = initial || groupbegins(seoxinitialsgroups, c);
+        t.initial[0][b] = initial;
+        t.initial[1][b] = seoxinitial;
+        t.syllable[0][b] = initial || groupbegins(vowelsgroups, c);
+        t.syllable[1][b] = seoxinitial || groupbegins(vowelsgroups, c) || groupbegins(seoxvowelsgroups, c);
     }
     return t;
 }

@@ -94,9 +94,10 @@ extern const JamoIndex seoxthenordinaryvowels;
 
 // Whether a string of the initial or vowel tables begins with a byte folded
 // to lower case: syllable[0] for the ordinary tables, syllable[1] with the
-// extension tables as well (seox).
+// extension tables as well (seox); initial, the same for the initial tables.
 struct JamoBegins {
     std::uint8_t syllable[2][256];
+    std::uint8_t initial[2][256];
 };
 extern const JamoBegins jamobegins;
 

@@ -279,6 +279,18 @@ Step tail(const Frame& f, Step step, int finallength) {
     return tail(f, GIVESNONE, 0);
 }
 
+// What is known of the outcome of f's trial, which begins at text: what is
+// remembered of it, or, for a trial that needs an initial where none can
+// begin, that it gives none, without an attempt unless attempts are traced.
+std::uint8_t trialknown(const Frame& f, const char* text) {
+    const int trialinitial = f.stage == AFTERFINAL;
+    const std::uint8_t known = memo[trialinitial][f.triallength];
+    if (known == UNKNOWN && trialinitial && !Settings.debug5 &&
+        !jamobegins.initial[Settings.seox != 0][static_cast<unsigned char>(*text)])
+        return NO;
+    return known;
+}
+
 // Whether a syllable begins at text, length characters before the end of
 // the line; frame 0 then holds it.  The trials run on the frame stack, frame
 // 0 being this parse; an outcome already remembered is taken without a new
@@ -292,15 +304,14 @@ bool parse(const char* text, std::int16_t length, int mustinitial) {
     for (;;) {
         Frame& f = frames[depth];
         if (step == TRIES) {
-            int trialinitial = f.stage == AFTERFINAL;
-            std::uint8_t known = memo[trialinitial][f.triallength];
+            std::uint8_t known = trialknown(f, at(f.triallength));
             if (known != UNKNOWN) {
                 step = resume(f, known == YES, at(f.vowellength));
                 continue;
             }
             Frame& trial = frames[++depth];
             trial.length = f.triallength;
-            trial.mustinitial = static_cast<std::uint8_t>(trialinitial);
+            trial.mustinitial = f.stage == AFTERFINAL;
             step = begin(trial, at(trial.length));
             continue;
         }
@@ -319,7 +330,7 @@ bool quick(Frame& f, const char* end, int depth) {
     Step step = begin(f, end - f.length);
     while (step == TRIES) {
         const int trialinitial = f.stage == AFTERFINAL;
-        const std::uint8_t known = memo[trialinitial][f.triallength];
+        const std::uint8_t known = trialknown(f, end - f.triallength);
         bool outcome;
         if (known != UNKNOWN) {
             outcome = known == YES;

@@ -26,10 +26,11 @@ int capcount(const char* text) {
 }
 
 // Length of the run of letters other than the delimiter; capitals do not
-// end it, '@' does.
+// end it, '@' does (the parser's boundaries with neither capon nor atsign).
 int letterrun(const char* text) {
+    const char delim = Settings.delim;
     int n = 0;
-    while (text[n] && !isboundary(text + n, 0, 0)) ++n;
+    while (isletter(text[n]) && text[n] != delim) ++n;
     return n;
 }
 
