@@ -240,7 +240,7 @@ void sameline(const char* text, int length) {
 // finallength characters (none for 0) ending the syllable.
 Step tail(const Frame& f, Step step, int finallength) {
     tailmemo[f.vowellength] = step == GIVES ? YES : NO;
-    tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
+    if (step == GIVES) tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
     return step;
 }
 

@@ -60,13 +60,26 @@ int kscode(const char* text) {
     return std::sscanf(copy, "<ks:%02x%02x>", &row, &cell) == 2;
 }
 
+// Copies at most n bytes of text, stopping at its NUL, into piecebuf.
+// Kept out of line, where the call costs little against the copy.
+[[gnu::noinline]] std::size_t copylong(const char* text, int n) {
+    const std::size_t k = strnlen(text, static_cast<std::size_t>(n));
+    std::memcpy(piecebuf, text, k);
+    return k;
+}
+
 // Copies at most n bytes of text, stopping at its NUL, and writes them as a
-// plain piece.
+// plain piece.  Most are a byte or a short word; a run of letters may fill
+// the line.
 void plainpiece(const char* text, int n) {
     int k = 0;
-    while (k < n && text[k]) {
-        piecebuf[k] = text[k];
-        ++k;
+    if (n > 16) {
+        k = static_cast<int>(copylong(text, n));
+    } else {
+        while (k < n && text[k]) {
+            piecebuf[k] = text[k];
+            ++k;
+        }
     }
     piecebuf[k] = '\0';
     writepiece(piecebuf, 0, 0, 1);
