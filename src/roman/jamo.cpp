@@ -326,6 +326,7 @@ constexpr JamoPairs pairs(const Groups<N>& g) {
                     continue;
                 }
                 e.two = static_cast<std::uint8_t>(i + 1);
+                e.twolength = c.length;
                 break;
             }
             if (thirds == 1) e.third[1] = e.third[0];

@@ -47,9 +47,11 @@ struct JamoCandidate {
 constexpr int JAMOCLASSES = 28;
 
 struct JamoPair {
-    std::uint8_t two;    // 1 + the candidate taken unless a string of three letters matches; 0: none
-    std::uint8_t three;  // 1 + the first candidate of three letters; 0: none
-    char third[2];       // the third letters that take it
+    std::uint8_t two;        // 1 + the candidate taken unless a string of three letters matches; 0: none
+    std::uint8_t three;      // 1 + the first candidate of three letters; 0: none
+    char third[2];           // the third letters that take it
+    std::uint8_t twolength;  // of two's string, so that the match is known before the candidate is read
+    std::uint8_t unused[3];  // a power of two in size: an entry is found by a shift
 };
 
 struct JamoPairs {

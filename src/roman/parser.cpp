@@ -136,14 +136,17 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
         const int fold = !Settings.capon;
         const JamoPair& p = index.pairs->pair[c0][jamoclasses.of[fold][static_cast<unsigned char>(text[1])]];
         int id = p.two;
+        int length = p.twolength;
         if (p.three) {
             const char third = fold ? lower(text[2]) : text[2];
-            if (third == p.third[0] || third == p.third[1]) id = p.three;
+            if (third == p.third[0] || third == p.third[1]) {
+                id = p.three;
+                length = 3;
+            }
         }
         if (id == 0) return nullptr;
-        const JamoCandidate& c = index.candidates[id - 1];
-        matched = c.length;
-        return &c;
+        matched = length;
+        return &index.candidates[id - 1];
     }
     const unsigned char first = static_cast<unsigned char>(lower(text[0]));
     if (first >= JAMOFIRSTBYTES) return nullptr;
