@@ -178,7 +178,6 @@ bool remember(const Frame& f, bool outcome) {
     return outcome;
 }
 
-
 // The entries hold for one line under one set of the settings the parse
 // reads; a call for another line end or other settings forgets them.
 void sameline(const char* text, int length) {
