@@ -58,34 +58,21 @@ void put(const char* text, std::size_t n) {
     outlength += n;
 }
 
+// Puts one byte.
+void putbyte(char c) {
+    if (outlength == sizeof outbuf) flush();
+    outbuf[outlength++] = c;
+}
+
 // Puts text and a newline.  Such pieces are mostly a byte or two long: a
 // copy byte by byte costs less than measuring them first.  A longer one,
 // a run of letters as long as the line, is measured and copied at once.
 void putline(const char* text) {
     constexpr int SHORT = 8;
-    std::size_t n = outlength;
-    for (int k = 0;; ++k, ++text) {
-        if (k == SHORT) {
-            outlength = n;
-            put(text, std::strlen(text));
-            n = outlength;
-            break;
-        }
-        if (n == sizeof outbuf) {
-            outlength = n;
-            flush();
-            n = 0;
-        }
-        if (*text == '\0') break;
-        outbuf[n++] = *text;
-    }
-    if (n == sizeof outbuf) {
-        outlength = n;
-        flush();
-        n = 0;
-    }
-    outbuf[n++] = '\n';
-    outlength = n;
+    int k = 0;
+    while (k < SHORT && text[k]) putbyte(text[k++]);
+    if (text[k]) put(text + k, std::strlen(text + k));
+    putbyte('\n');
 }
 
 // Appends text to formatbuf at n; gives the new length.
