@@ -19,6 +19,13 @@
 
 namespace {
 
+// Gives each parse of a line a line number of its own, as the driver does
+// for every line it reads: the parser's memo belongs to one line.
+void newline() {
+    static long line = 0;
+    Settings.lineno = --line;
+}
+
 std::string kkaline(std::size_t n) {
     std::string line(n - 2 - (n - 2) / 3 * 3 + 1, 'a');  // pads to n
     while (line.size() + 3 < n) line += "kka";
@@ -65,7 +72,7 @@ void Start(benchmark::State& state) {
     std::size_t n = static_cast<std::size_t>(state.range(0));
     std::string line = makeline(n);
     for (auto _ : state) {
-        syllablereset();
+        newline();
         std::int16_t consumed, vowelseen;
         benchmark::DoNotOptimize(
             zvsyllable(line.c_str(), static_cast<std::int16_t>(n), consumed, vowelseen, 0));
@@ -78,7 +85,7 @@ void Walk(benchmark::State& state) {
     std::size_t n = static_cast<std::size_t>(state.range(0));
     std::string line = makeline(n);
     for (auto _ : state) {
-        syllablereset();
+        newline();
         benchmark::DoNotOptimize(walk(line));
     }
     report(state, n);

@@ -3,8 +3,11 @@
 benchmark: words of one to four KS C 5601 syllables (with and without the
 '-' delimiter, some capitalized), some words that are no syllables, some
 Shift-JIS characters and "<ks:xxxx>" codes, in lines of 40 to 120 bytes.
+The syllables follow the frequencies of Korean text, or with --even are
+drawn evenly from all 2350 (most of them have no Hanja: a text on which
+the parse, not the output, is nearly all of the work).
 
-    python3 bench/gencorpus.py [megabytes] > corpus.txt
+    python3 bench/gencorpus.py [--even] [megabytes] > corpus.txt
 """
 import random
 import sys
@@ -46,10 +49,13 @@ def frequencies(syl):
 
 
 def main():
-    megabytes = float(sys.argv[1]) if len(sys.argv) > 1 else 10
+    args = sys.argv[1:]
+    even = "--even" in args
+    args = [a for a in args if a != "--even"]
+    megabytes = float(args[0]) if args else 10
     rng = random.Random(1996)
     syl = syllables()
-    weights = frequencies(syl)
+    weights = [1.0] * len(syl) if even else frequencies(syl)
     others = ["xyz", "qwerty", "http", "2026", "ok", "vs", "DNA", "x", "etc"]
     sjis = [bytes([0x88 + i % 8, 0x9F + i % 32]).decode("latin-1") for i in range(64)]
     target = int(megabytes * 1_000_000)

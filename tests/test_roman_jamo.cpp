@@ -10,6 +10,7 @@
 #include "driver/options.h"
 #include "driver/settings.h"
 #include "roman/jamo.h"
+#include "newline.h"
 #include "roman/parser.h"
 
 namespace {
@@ -162,7 +163,7 @@ class JamoWalk : public testing::Test {
 protected:
     void SetUp() override {
         Settings = SettingsRecord{};
-        syllablereset();
+        newline();
     }
 };
 
@@ -265,14 +266,12 @@ TEST_F(JamoWalk, IndexedWalkIsTheWalkOverAllRows) {
         EXPECT_EQ(jamoindex(t.rows)->table, t.rows);
     }
     expectwalkallrows(texts);
-    // A table of its own has no index and is walked row by row.
+    // A table of its own has no index: the walk finds nothing in it.
     const JamoSpelling own[] = {{"ab", nullptr, "x", nullptr, nullptr, 0, 0}, {"a", nullptr, nullptr, nullptr, nullptr, 0, 0}, {}};
     EXPECT_EQ(jamoindex(own), nullptr);
-    int matched = 0;
-    EXPECT_STREQ(jamomatch("xa", own, matched), "ab");
-    EXPECT_EQ(matched, 1);
-    EXPECT_STREQ(jamomatch("ac", own, matched), "a");
-    EXPECT_EQ(matched, 1);
+    int matched = 1;
+    EXPECT_EQ(jamomatch("xa", own, matched), nullptr);
+    EXPECT_EQ(matched, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/settings.h"
+#include "newline.h"
 #include "roman/parser.h"
 
 namespace {
@@ -14,7 +15,7 @@ class SyllableParser : public testing::Test {
 protected:
     void SetUp() override {
         Settings = SettingsRecord{};
-        syllablereset();
+        newline();
     }
 };
 
@@ -41,7 +42,7 @@ void expectsyllable(const SyllableCase& c) {
     Settings.seox = c.options.seox;
     Settings.capon = c.options.capon;
     Settings.delim = c.options.delim;
-    syllablereset();
+    newline();
     std::int16_t consumed = -1, vowelseen = -1;
     const char* s = zvsyllable(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen,
                                c.options.mustinitial);
@@ -166,6 +167,31 @@ TEST_F(SyllableParser, TracesEveryAttemptInOrder) {
 // The parser's one buffer holds the longest spelling, 8 characters, and
 // every result; a syllable whose final is followed by a syllable that a
 // trial parsed is still the caller's syllable.
+// The parser remembers its trials per line: a line read into the same
+// buffer, of the same length, is a line of its own by its number.
+TEST_F(SyllableParser, ANewLineInTheSameBufferIsParsedAnew) {
+    char line[] = "kakkakka";
+    const auto at = [&](int p) {
+        std::int16_t consumed, vowelseen;
+        const char* s = zvsyllable(line + p, static_cast<std::int16_t>(8 - p), consumed, vowelseen, 0);
+        return s ? std::string(s) + "/" + std::to_string(consumed) : std::string("none");
+    };
+    newline();
+    EXPECT_EQ(at(0), "ka/2");
+    EXPECT_EQ(at(2), "kka/3");
+    std::memcpy(line, "kaksakka", 8);
+    newline();
+    EXPECT_EQ(at(0), "kak/3");
+    EXPECT_EQ(at(2), "none");
+    EXPECT_EQ(at(3), "sa/2");
+    // The same line under other settings is parsed anew too.
+    Settings.delim = 'k';
+    EXPECT_EQ(at(0), "ka/2");
+    EXPECT_EQ(at(3), "sa/2");
+    Settings.delim = 's';
+    EXPECT_EQ(at(0), "kak/3");
+}
+
 TEST_F(SyllableParser, ResultsInTheParsersBuffer) {
     std::int16_t consumed, vowelseen;
     const char* s = zvsyllable("kkwaelth", 8, consumed, vowelseen, 0);

@@ -14,6 +14,7 @@
 
 #include "driver/settings.h"
 #include "roman/jamo.h"
+#include "newline.h"
 #include "roman/parser.h"
 
 namespace {
@@ -88,7 +89,7 @@ class Lookahead : public testing::Test {
 protected:
     void SetUp() override {
         Settings = SettingsRecord{};
-        syllablereset();
+        newline();
     }
 };
 
@@ -147,7 +148,7 @@ TEST_F(Lookahead, SameResultsAsTheRecursiveParse) {
                 Settings.delim = delim;
                 for (int n = 0; n < 1500; ++n) {
                     std::string line = n % 100 == 0 ? randomrun(random, 150) : randomtext(random, n % 5 == 0 ? 30 : 12);
-                    syllablereset();
+                    newline();
                     std::vector<std::pair<std::size_t, int>> calls;
                     for (std::size_t p = 0; p < line.size(); ++p) calls.push_back({p, 0}), calls.push_back({p, 1});
                     std::shuffle(calls.begin(), calls.end(), random);
@@ -191,7 +192,7 @@ TEST_F(Lookahead, TracesInTheOrderOfTheRecursion) {
         Known known;
         referencesyllable(line.c_str(), static_cast<int>(line.size()), mustinitial, &known);
         expected += known.trace;
-        syllablereset();
+        newline();
         std::int16_t consumed, vowelseen;
         zvsyllable(line.c_str(), static_cast<std::int16_t>(line.size()), consumed, vowelseen, mustinitial);
     }
@@ -257,7 +258,7 @@ TEST_F(Lookahead, LongLinesComplete) {
     EXPECT_EQ(walkline(kka), expected);
 
     for (std::size_t length : {std::size_t{7998}, std::size_t{INT16_MAX}}) {
-        syllablereset();
+        newline();
         std::string vowels(length, 'a');
         const char* s = zvsyllable(vowels.c_str(), static_cast<std::int16_t>(length), consumed, vowelseen, 0);
         ASSERT_NE(s, nullptr);

@@ -6,21 +6,17 @@
 // recursion, those trials nest one level per syllable of a run of letters
 // and, for text such as "a" + "kka" * m + "x", double in number with every
 // syllable.  Here a trial's outcome depends only on where it starts and on
-// mustinitial, so each one is computed at most once per line and remembered.
-// The first trials of a parse nest on the native stack, a few dozen deep at
-// most; deeper ones run on an explicit stack of frames in static storage,
-// in the same order as the recursion would make them, so that their traces
-// come out in that order too.  Every parse that
-// gives a syllable records its spelling by position, for the scanner's next
-// call, which mostly asks at the syllable a look-ahead has just parsed;
-// sylbuf changes only when a call gives a syllable.
+// mustinitial, so each one is worked out at most once per line and kept in
+// the line's memo; the trials run on one explicit stack of frames, in the
+// order the recursion would make them, so that their traces come out in
+// that order too.  The scanner's call at a syllable that a look-ahead has
+// just parsed is then a lookup.
 #include "roman/parser.h"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "driver/options.h"
 #include "driver/settings.h"
 
 namespace {
@@ -31,105 +27,90 @@ char sylbuf[SYLSIZE];  // the last syllable given
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
 // Storage is sized for every length the 16-bit argument can hold, not only
-// for the longest input line: 64 KiB of outcomes, 320 KiB of syllables and
-// 1.25 MiB of frames, of which a line touches what its length needs.
+// for the longest input line; a line touches what its length needs.
 constexpr int MAXLENGTH = INT16_MAX;
 
-// Outcomes of the parses of the current line, by mustinitial and by the
-// number of characters from the parse's position to the end of the line:
-// within one line that number names the position.
-enum : std::uint8_t { UNKNOWN, NO, YES };
-std::uint8_t memo[2][MAXLENGTH + 1];
-int memohigh = 0;            // no entry above this length is set
-std::uintptr_t memoend = 0;  // where the line of the entries ends
-Flag memoseox = 0;
-Flag memocapon = 0;
-char memodelim = 0;
-
-// isboundary under the settings of the entries, by atsign and byte; made
-// anew when capon or delim change.
-std::uint8_t boundary[2][256];
-bool boundarymade = false;
-Flag boundarycapon = 0;
-char boundarydelim = 0;
-
-bool ends(const char* p, int atsign) { return boundary[atsign][static_cast<unsigned char>(*p)]; }
-
-// A parse on the frame stack.  Its position is its length before the end
-// of the line.
-enum : std::uint8_t { AFTERVOWEL, AFTERFINAL };
-struct Frame {
-    std::int16_t length;       // at the start: with mustinitial, the memo key
-    std::int16_t vowellength;  // after the vowel
-    std::int16_t triallength;  // of the trial it waits for
-    std::int16_t consumed;     // by the strings matched so far
-    std::uint8_t mustinitial;
-    std::uint8_t stage;        // the trial after the vowel, or after a final
-    std::uint8_t table;        // finaltables index of the final on trial
-    std::uint8_t finallength;  // of the final on trial
-    const JamoCandidate* initial;  // the strings matched, nullptr for none
-    const JamoCandidate* vowel;
-    const JamoCandidate* final;
+// What the memo knows of a position, by bits: the outcome of a parse there
+// without and with mustinitial, and of what follows a vowel that ends there.
+enum : std::uint8_t {
+    PARSED = 1,
+    GAVE = 2,
+    PARSEDINITIAL = 4,
+    GAVEINITIAL = 8,
+    TAILED = 16,
+    TAILGAVE = 32,
 };
-Frame frames[MAXLENGTH + 1];
 
-// The syllable of every parse that gave one, by its length: a parse with
-// mustinitial set gives the same syllable as one without wherever both give
-// one.  Valid where memo holds YES.  So the scanner's call at the syllable
-// that a look-ahead has just parsed is answered without a new parse.
+// The syllable a parse gave: its spelling's bytes, the first the lowest,
+// NULs after it; and the characters it took.
 struct Found {
-    std::uint64_t spelling;  // its bytes, the first the lowest, NULs after it
+    std::uint64_t spelling;
     std::uint8_t consumed;
 };
-Found found[MAXLENGTH + 1];
 
-// What follows a vowel depends only on where the vowel ends: the trial
-// after it, the finals and their trials.  Parses whose vowels end at the
-// same position ("kka" and "ka" in "kkakka") share it, by the vowel's
-// length before the line's end.  Its trials are remembered by then, so a
-// shared outcome spares no traced attempt.
-std::uint8_t tailmemo[MAXLENGTH + 1];
+// What follows a vowel, where it gives a syllable: the final, nullptr for
+// none, and its length.
 struct Tail {
-    const JamoCandidate* final;  // nullptr for none
+    const JamoCandidate* final;
     std::uint8_t length;
 };
-Tail tails[MAXLENGTH + 1];
 
-// Final tables in the order they are tried; the first only under seox.
-constexpr const JamoIndex* finaltables[] = {&seoxfinalsindex, &finals1index, &finals2index};
-constexpr int FINALTABLES = 3;
+// The memo of one line under one set of the settings that the parse reads.
+// A position is named by its number of characters before the line's end.
+// Every parse that gives a syllable keeps it by position: a parse with
+// mustinitial set gives the same syllable as one without wherever both give
+// one.  What follows a vowel depends only on where the vowel ends (the trial
+// after it, the finals and their trials), so parses whose vowels end at the
+// same position ("kka" and "ka" in "kkakka") share it.
+struct Memo {
+    // Which line: its number, counted by the driver for every line it
+    // reads, and where it ends; and the settings.
+    long line;
+    const char* end;
+    Flag seox, capon, debug5;
+    char delim;
+    bool made;
+    int high;  // no position above this one is known
+    std::uint8_t known[MAXLENGTH + 1];
+    Found found[MAXLENGTH + 1];
+    Tail tails[MAXLENGTH + 1];
+    // isboundary under these settings, by atsign and byte.
+    std::uint8_t boundary[2][256];
+};
+Memo memo;
 
-enum Step { GIVESNONE, GIVES, TRIES };
+bool ends(const char* p, int atsign) { return memo.boundary[atsign][static_cast<unsigned char>(*p)]; }
+
+// Makes the memo that of the line ending at end, unless it already is.
+void sameline(const char* end) {
+    if (memo.made && end == memo.end && Settings.lineno == memo.line && Settings.seox == memo.seox &&
+        Settings.capon == memo.capon && Settings.delim == memo.delim && Settings.debug5 == memo.debug5)
+        return;
+    if (!memo.made || Settings.capon != memo.capon || Settings.delim != memo.delim)
+        for (int atsign : {0, 1})
+            for (int c = 0; c < 256; ++c) {
+                const char byte = static_cast<char>(c);
+                memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
+            }
+    std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
+    memo.high = 0;
+    memo.made = true;
+    memo.line = Settings.lineno;
+    memo.end = end;
+    memo.seox = Settings.seox;
+    memo.capon = Settings.capon;
+    memo.delim = Settings.delim;
+    memo.debug5 = Settings.debug5;
+}
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A syllable's spelling: those of its initial (if any), vowel and final (if
-// any) packed one after the other; no syllable's spelling is longer than the
-// eight bytes.
-std::uint64_t packedsyllable(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
-    std::uint64_t spelling = initial ? initial->packedspelling : 0;
-    int shift = initial ? 8 * initial->spellinglength : 0;
-    spelling |= std::uint64_t{vowel->packedspelling} << shift;
-    shift += 8 * vowel->spellinglength;
-    if (final) spelling |= std::uint64_t{final->packedspelling} << shift;
-    return spelling;
-}
-static_assert(LONGESTSYLLABLE <= 8);
-
-// Writes a packed spelling into sylbuf as a string.
-const char* unpack(std::uint64_t spelling) {
-    for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
-    sylbuf[8] = '\0';
-    return sylbuf;
-}
-
-// jamofind's walk, here where the parser's calls of it can be inlined: the
-// string of the table that matches, or nullptr.
+// The table walk over an index: the string of the table that matches, or
+// nullptr.  keymatch folds the text's first letter whatever the case rule,
+// and the rest only while capon is clear; the text's NUL matches no letter
+// of a string, and nothing beyond it is read.
 inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& matched) {
     matched = 0;
-    // keymatch folds the text's first letter whatever the case rule, and
-    // the rest only while capon is clear; the text's NUL matches no letter
-    // of a string, and nothing beyond it is read.
     if (index.pairs) {
         const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
         if (c0 == 0) return nullptr;
@@ -163,52 +144,75 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
     return nullptr;
 }
 
-// The extension table first while seox is set, then the ordinary one.
-const JamoCandidate* walk(const char* text, const JamoIndex& seoxtable, const JamoIndex& table, int& matched) {
-    const JamoCandidate* s = Settings.seox ? find(text, seoxtable, matched) : nullptr;
-    return s ? s : find(text, table, matched);
+// A syllable's spelling: those of its initial (if any), vowel and final (if
+// any) packed one after the other; no syllable's spelling is longer than the
+// eight bytes.
+std::uint64_t packedsyllable(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
+    std::uint64_t spelling = initial ? initial->packedspelling : 0;
+    int shift = initial ? 8 * initial->spellinglength : 0;
+    spelling |= std::uint64_t{vowel->packedspelling} << shift;
+    shift += 8 * vowel->spellinglength;
+    if (final) spelling |= std::uint64_t{final->packedspelling} << shift;
+    return spelling;
+}
+static_assert(LONGESTSYLLABLE <= 8);
+
+// Writes a packed spelling into sylbuf as a string.
+const char* unpack(std::uint64_t spelling) {
+    for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
+    sylbuf[8] = '\0';
+    return sylbuf;
 }
 
-// Remembers the outcome of f; gives it.
+// A parse on the frame stack.  Its position is its length before the end
+// of the line.
+enum : std::uint8_t { AFTERVOWEL, AFTERFINAL };
+struct Frame {
+    std::int16_t length;       // at the start
+    std::int16_t vowellength;  // after the vowel
+    std::int16_t triallength;  // of the trial it waits for
+    std::int16_t consumed;     // by the strings matched so far
+    std::uint8_t mustinitial;
+    std::uint8_t stage;        // the trial after the vowel, or after a final
+    std::uint8_t table;        // finaltables index of the final on trial
+    std::uint8_t finallength;  // of the final on trial
+    const JamoCandidate* initial;  // the strings matched, nullptr for none
+    const JamoCandidate* vowel;
+    const JamoCandidate* final;
+};
+Frame frames[MAXLENGTH + 1];
+
+// Final tables in the order they are tried; the first only under seox.
+constexpr const JamoIndex* finaltables[] = {&seoxfinalsindex, &finals1index, &finals2index};
+constexpr int FINALTABLES = 3;
+
+enum Step { GIVESNONE, GIVES, TRIES };
+
+// The memo's bits for an outcome with or without mustinitial.
+constexpr std::uint8_t parsedbit(int mustinitial) { return mustinitial ? PARSEDINITIAL : PARSED; }
+constexpr std::uint8_t gavebit(int mustinitial) { return mustinitial ? GAVEINITIAL : GAVE; }
+
+// Keeps the outcome of f; gives it.  A parse that found an initial gives
+// the same with mustinitial as without; that is shared unless the attempts
+// are traced, where a trial is made (and traced) once for each.
+template <bool traced>
 bool remember(const Frame& f, bool outcome) {
-    if (f.length <= 0) return outcome;
-    memo[f.mustinitial][f.length] = outcome ? YES : NO;
-    if (f.length > memohigh) memohigh = f.length;
-    if (outcome) found[f.length] = {packedsyllable(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
+    const int n = f.length;
+    if (n <= 0) return outcome;
+    std::uint8_t bits = parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
+    if (!traced && f.initial) bits = PARSED | PARSEDINITIAL | (outcome ? GAVE | GAVEINITIAL : 0);
+    memo.known[n] |= bits;
+    if (n > memo.high) memo.high = n;
+    if (outcome) memo.found[n] = {packedsyllable(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
-// The entries hold for one line under one set of the settings the parse
-// reads; a call for another line end or other settings forgets them.
-void sameline(const char* text, int length) {
-    std::uintptr_t end = reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uintptr_t>(length);
-    if (end == memoend && Settings.seox == memoseox && Settings.capon == memocapon &&
-        Settings.delim == memodelim)
-        return;
-    syllablereset();
-    memoend = end;
-    memoseox = Settings.seox;
-    memocapon = Settings.capon;
-    memodelim = Settings.delim;
-    if (!boundarymade || Settings.capon != boundarycapon || Settings.delim != boundarydelim) {
-        boundarymade = true;
-        boundarycapon = Settings.capon;
-        boundarydelim = Settings.delim;
-        for (int atsign : {0, 1})
-            for (int c = 0; c < 256; ++c) {
-                const char byte = static_cast<char>(c);
-                boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
-            }
-    }
-}
-
-// Begins the parse of f at text: trace, initial, vowel, and the tests that
-// end the syllable at its vowel, up to the trial after the vowel.  This and
-// resume() run once or twice per attempt, a few dozen instructions each:
-// inlined into both parse loops, they spare ordinary text about a fourteenth
-// of all its instructions.
+// Begins the parse of f, which starts at text: trace, initial, vowel, and
+// the tests that end the syllable at its vowel, up to the trial after the
+// vowel.
+template <bool traced>
 [[gnu::always_inline]] inline Step begin(Frame& f, const char* text) {
-    if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
+    if (traced) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
     f.initial = find(text, Settings.seox ? seoxthenordinaryinitials : initialsindex, matched);
@@ -227,10 +231,10 @@ void sameline(const char* text, int length) {
     f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
-    if (const std::uint8_t known = tailmemo[length]; known != UNKNOWN) {
-        if (known == NO) return GIVESNONE;
-        f.final = tails[length].final;
-        f.consumed = static_cast<std::int16_t>(f.consumed + tails[length].length);
+    if (const std::uint8_t known = memo.known[length]; known & TAILED) {
+        if (!(known & TAILGAVE)) return GIVESNONE;
+        f.final = memo.tails[length].final;
+        f.consumed = static_cast<std::int16_t>(f.consumed + memo.tails[length].length);
         return GIVES;
     }
     f.stage = AFTERVOWEL;
@@ -238,11 +242,11 @@ void sameline(const char* text, int length) {
     return TRIES;
 }
 
-// Records the outcome of what follows f's vowel: none, or the final of
+// Keeps the outcome of what follows f's vowel: none, or the final of
 // finallength characters (none for 0) ending the syllable.
 Step tail(const Frame& f, Step step, int finallength) {
-    tailmemo[f.vowellength] = step == GIVES ? YES : NO;
-    if (step == GIVES) tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
+    memo.known[f.vowellength] |= step == GIVES ? TAILED | TAILGAVE : TAILED;
+    if (step == GIVES) memo.tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
     return step;
 }
 
@@ -281,72 +285,48 @@ Step tail(const Frame& f, Step step, int finallength) {
     return tail(f, GIVESNONE, 0);
 }
 
-// What is known of the outcome of f's trial, which begins at text: what is
-// remembered of it, or, for a trial that needs an initial where none can
-// begin, that it gives none, without an attempt unless attempts are traced.
+// What is known of the outcome of f's trial, which begins at text: PARSED
+// with GAVE or without, or 0 for nothing.  A trial that needs an initial
+// where none can begin gives none, without an attempt unless attempts are
+// traced.
+template <bool traced>
 std::uint8_t trialknown(const Frame& f, const char* text) {
     const int trialinitial = f.stage == AFTERFINAL;
-    const std::uint8_t known = memo[trialinitial][f.triallength];
-    if (known == UNKNOWN && trialinitial && !Settings.debug5 &&
-        !jamobegins.initial[Settings.seox != 0][static_cast<unsigned char>(*text)])
-        return NO;
-    return known;
+    const std::uint8_t known = memo.known[f.triallength];
+    if (known & parsedbit(trialinitial)) return known & gavebit(trialinitial) ? PARSED | GAVE : PARSED;
+    if (!traced && trialinitial && !jamobegins.initial[Settings.seox != 0][static_cast<unsigned char>(*text)])
+        return PARSED;
+    return 0;
 }
 
-// Whether a syllable begins at text, length characters before the end of
-// the line; frame 0 then holds it.  The trials run on the frame stack, frame
-// 0 being this parse; an outcome already remembered is taken without a new
-// attempt.
-bool parse(const char* text, std::int16_t length, int mustinitial) {
-    auto at = [&](int left) { return text + (length - left); };
+// Whether a syllable begins length characters before end; frame 0 then
+// holds it.  The trials run on the frame stack, frame 0 being this parse;
+// an outcome already known is taken without a new attempt.
+template <bool traced>
+bool parse(const char* end, std::int16_t length, int mustinitial) {
     int depth = 0;
     frames[0].length = length;
     frames[0].mustinitial = static_cast<std::uint8_t>(mustinitial);
-    Step step = begin(frames[0], text);
+    Step step = begin<traced>(frames[0], end - length);
     for (;;) {
         Frame& f = frames[depth];
         if (step == TRIES) {
-            std::uint8_t known = trialknown(f, at(f.triallength));
-            if (known != UNKNOWN) {
-                step = resume(f, known == YES, at(f.vowellength));
+            const std::uint8_t known = trialknown<traced>(f, end - f.triallength);
+            if (known) {
+                step = resume(f, known & GAVE, end - f.vowellength);
                 continue;
             }
             Frame& trial = frames[++depth];
             trial.length = f.triallength;
             trial.mustinitial = f.stage == AFTERFINAL;
-            step = begin(trial, at(trial.length));
+            step = begin<traced>(trial, end - trial.length);
             continue;
         }
-        bool outcome = remember(f, step == GIVES);
+        const bool outcome = remember<traced>(f, step == GIVES);
         if (depth == 0) return outcome;
         Frame& caller = frames[--depth];
-        step = resume(caller, outcome, at(caller.vowellength));
+        step = resume(caller, outcome, end - caller.vowellength);
     }
-}
-
-// The same parse by native recursion, its frames on the native stack, down
-// to QUICKDEPTH trials deep, and on the frame stack below that.
-constexpr int QUICKDEPTH = 32;
-
-bool quick(Frame& f, const char* end, int depth) {
-    Step step = begin(f, end - f.length);
-    while (step == TRIES) {
-        const int trialinitial = f.stage == AFTERFINAL;
-        const std::uint8_t known = trialknown(f, end - f.triallength);
-        bool outcome;
-        if (known != UNKNOWN) {
-            outcome = known == YES;
-        } else if (depth < QUICKDEPTH) {
-            Frame trial;
-            trial.length = f.triallength;
-            trial.mustinitial = static_cast<std::uint8_t>(trialinitial);
-            outcome = quick(trial, end, depth + 1);
-        } else {
-            outcome = parse(end - f.triallength, f.triallength, trialinitial);
-        }
-        step = resume(f, outcome, end - f.vowellength);
-    }
-    return remember(f, step == GIVES);
 }
 
 }  // namespace
@@ -357,15 +337,9 @@ const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
 }
 
 const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
-    if (const JamoIndex* index = jamoindex(table)) return jamofind(text, *index, matched);
-    // Another table: the walk over all its rows.
     matched = 0;
-    for (; table->spelling; ++table) {
-        for (const char* s : {table->spelling, table->alt1, table->alt2, table->alt3}) {
-            if (s && (matched = keymatch(s, text, Settings.capon))) return table->spelling;
-        }
-    }
-    return nullptr;
+    const JamoIndex* index = jamoindex(table);
+    return index ? jamofind(text, *index, matched) : nullptr;
 }
 
 int isboundary(const char* p, int capon, int atsign) {
@@ -381,32 +355,34 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
                        std::int16_t& vowelseen, int mustinitial) {
     consumed = 0;
     vowelseen = 0;
+    const bool traced = Settings.debug5;
     // Most pieces that are not syllables begin with a blank or a mark: they
     // need no parse, unless its trace is asked for.
-    if (!Settings.debug5 && !syllablemaybegins(text[0])) return nullptr;
-    sameline(text, length);
-    int initial = mustinitial ? 1 : 0;
-    const Found* result = nullptr;
-    Frame top;
-    if (length > 0 && memo[initial][length] == NO) return nullptr;
-    // A remembered syllable is parsed anew only for its trace; one found
-    // with mustinitial is the one found without.
-    if (length > 0 && !Settings.debug5 && (memo[initial][length] == YES || memo[1][length] == YES)) {
-        result = &found[length];
-    } else {
-        top.length = length;
-        top.mustinitial = static_cast<std::uint8_t>(initial);
-        if (!quick(top, text + length, 0)) return nullptr;
-        if (length > 0) result = &found[length];
+    if (!traced && !syllablemaybegins(text[0])) return nullptr;
+    sameline(text + length);
+    const int initial = mustinitial ? 1 : 0;
+    if (length > 0) {
+        // A remembered syllable is parsed anew only for its trace.
+        const std::uint8_t known = memo.known[length];
+        if (known & parsedbit(initial)) {
+            if (!(known & gavebit(initial))) return nullptr;
+            if (!traced) {
+                vowelseen = 1;
+                consumed = memo.found[length].consumed;
+                return unpack(memo.found[length].spelling);
+            }
+        }
     }
-    // A parse that ends the line at once has nowhere to be remembered.
+    if (!(traced ? parse<true>(text + length, length, initial) : parse<false>(text + length, length, initial)))
+        return nullptr;
     vowelseen = 1;
-    if (result) {
-        consumed = result->consumed;
-        return unpack(result->spelling);
+    // A parse that ends the line at once has nowhere to be remembered.
+    if (length <= 0) {
+        consumed = frames[0].consumed;
+        return unpack(packedsyllable(frames[0].initial, frames[0].vowel, frames[0].final));
     }
-    consumed = top.consumed;
-    return unpack(packedsyllable(top.initial, top.vowel, top.final));
+    consumed = memo.found[length].consumed;
+    return unpack(memo.found[length].spelling);
 }
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
@@ -415,20 +391,11 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
     // A NUL never marks a jamo: nothing may be read beyond the line's end.
     if (*text == '\0' || *text != Settings.nath) return nullptr;
     int matched;
-    const JamoCandidate* jamo = walk(text + 1, seoxnathjamoindex, nathjamoindex, matched);
+    const JamoCandidate* jamo = Settings.seox ? find(text + 1, seoxnathjamoindex, matched) : nullptr;
+    if (!jamo) jamo = find(text + 1, nathjamoindex, matched);
     if (!jamo) return nullptr;
     consumed = static_cast<std::int16_t>(matched + 1);
     return jamo->spelling;
 }
 
 bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][static_cast<unsigned char>(c)]; }
-
-void syllablereset() {
-    if (memohigh > 0) {
-        std::memset(memo[0], UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
-        std::memset(memo[1], UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
-        std::memset(tailmemo, UNKNOWN, static_cast<std::size_t>(memohigh) + 1);
-    }
-    memohigh = 0;
-    memoend = 0;
-}

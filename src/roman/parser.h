@@ -7,6 +7,7 @@
 
 // Gives the spelling of the first row whose spelling or alternative begins
 // text, and sets matched to that string's length; nullptr and 0 otherwise.
+// table is one of the nine jamo tables (jamo.h); any other gives nullptr.
 const char* jamomatch(const char* text, const JamoSpelling* table, int& matched);
 
 // The same walk over a table's index (jamo.h): only the strings that begin
@@ -23,13 +24,12 @@ int isboundary(const char* p, int capon, int atsign);
 // vowelseen is 1 with every syllable.  With mustinitial set only a syllable
 // that begins with an initial consonant is accepted.
 //
-// The look-ahead trials are remembered per line: by mustinitial and by the
-// distance to the line's end (text + length), which names the position
-// within one line.  So the parse of a whole line takes time linear in its
-// length, and no native recursion is used.  A call whose line end differs
-// from the previous call's, or that finds seox, capon or delim changed,
-// forgets what was remembered; a line buffer that is filled anew in place
-// with a line of the same length needs syllablereset().  Under debug5 every
+// The look-ahead trials are remembered per line, so the parse of a whole
+// line takes time linear in its length.  A line is known by its number
+// (Settings.lineno) and where it ends (text + length): a call for another
+// line, or under other settings (seox, capon, delim, debug5), forgets what
+// was remembered.  A caller that parses other text at the same place under
+// the same line number gives it another number first.  Under debug5 every
 // parse attempt actually made is traced; an outcome already remembered is
 // taken without one, also for a call from outside (a remembered "no").
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
@@ -42,11 +42,3 @@ bool syllablemaybegins(char c);
 
 // A standalone jamo after the nath character, or nullptr.
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen);
-
-// Forgets what the parser remembers of the current line.  The scanner calls
-// it when a new line begins: the line buffer is reused, so the same line end
-// may hold other text.  seox, capon and delim change only through option
-// lines, between lines, so that reset covers them too (and the parser
-// notices a change of them by itself as well).  Costs no more than the
-// longest line parsed since the last reset.
-void syllablereset();

@@ -114,7 +114,6 @@ int capitalsdivide(const char* text, int length) {
         writepiece("\n", 0, 0, 0);
         return;
     }
-    syllablereset();
     const char* p = text;
     int left = length;
     // An empty switch string matches everywhere without taking a character;
