@@ -55,6 +55,12 @@ struct Tail {
     std::uint8_t length;
 };
 
+// One jamo table's lookup (jamo.h): the pairs and the candidates.
+struct Lookup {
+    const JamoPairs* pairs;
+    const JamoCandidate* candidates;
+};
+
 // The memo of one line under one set of the settings that the parse reads.
 // A position is named by its number of characters before the line's end.
 // Every parse that gives a syllable keeps it by position: a parse with
@@ -76,6 +82,13 @@ struct Memo {
     Tail tails[MAXLENGTH + 1];
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
+    // The tables under these settings: initials, vowels, and the finals in
+    // the order they are tried (the extension table only under seox).
+    int fold;  // capon clear: the letters after the first are folded
+    Lookup initials, vowels;
+    Lookup finals[3];
+    int finalcount;
+    const std::uint8_t* initialbegins;  // by byte: some initial begins with it
 };
 Memo memo;
 
@@ -92,6 +105,15 @@ void sameline(const char* end) {
                 const char byte = static_cast<char>(c);
                 memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
             }
+    auto lookup = [](const JamoIndex& index) { return Lookup{index.pairs, index.candidates}; };
+    memo.fold = !Settings.capon;
+    memo.initials = lookup(Settings.seox ? seoxthenordinaryinitials : initialsindex);
+    memo.vowels = lookup(Settings.seox ? seoxthenordinaryvowels : vowelsindex);
+    memo.finalcount = 0;
+    if (Settings.seox) memo.finals[memo.finalcount++] = lookup(seoxfinalsindex);
+    memo.finals[memo.finalcount++] = lookup(finals1index);
+    memo.finals[memo.finalcount++] = lookup(finals2index);
+    memo.initialbegins = jamobegins.initial[Settings.seox != 0];
     std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
     memo.high = 0;
     memo.made = true;
@@ -329,6 +351,180 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
     }
 }
 
+
+// The parse without a trace.  It makes the same trials in the same order as
+// the traced one, but a parse that finds an initial gives the same with
+// mustinitial as without, so one outcome per position serves both, and a
+// syllable's spelling is packed as its jamo are found.
+
+// The string of the table that begins text, or nullptr; matched is its
+// length.  The first letter is folded whatever the case rule.
+[[gnu::always_inline]] inline const JamoCandidate* match(const char* text, const Lookup& table, int& matched) {
+    const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
+    if (c0 == 0) return nullptr;  // nothing after a NUL may be read
+    const JamoPair& p = table.pairs->pair[c0][jamoclasses.of[memo.fold][static_cast<unsigned char>(text[1])]];
+    int id = p.two;
+    matched = p.twolength;
+    if (p.three) {
+        const char third = memo.fold ? lower(text[2]) : text[2];
+        if (third == p.third[0] || third == p.third[1]) {
+            id = p.three;
+            matched = 3;
+        }
+    }
+    return id ? &table.candidates[id - 1] : nullptr;
+}
+
+// A parse waiting for the trial after its vowel or after a final.
+constexpr std::uint8_t VOWELTRIAL = 0xFF;  // table: the trial after the vowel
+struct Wait {
+    std::uint64_t head;        // the spelling of its initial and vowel, packed
+    std::int16_t length;       // where it starts
+    std::int16_t vowellength;  // where its vowel ends
+    std::uint8_t shift;        // bits of head in use
+    std::uint8_t consumed;     // characters of its initial and vowel
+    std::uint8_t initial;      // 1: it has an initial
+    std::uint8_t table;        // memo.finals index of the final on trial, or VOWELTRIAL
+    const JamoCandidate* final;
+};
+Wait waits[MAXLENGTH + 1];
+
+// Keeps the outcome of the parse at length (with or without initial).
+[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, std::uint64_t spelling, int consumed) {
+    memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
+                                                    (gave && initial ? GAVEINITIAL : 0));
+    if (length > memo.high) memo.high = length;
+    if (gave) memo.found[length] = {spelling, static_cast<std::uint8_t>(consumed)};
+}
+
+// Keeps what follows the vowel that ends at vowellength.
+[[gnu::always_inline]] inline void keeptail(int vowellength, const JamoCandidate* final, int finallength, bool gave) {
+    memo.known[vowellength] |= gave ? TAILED | TAILGAVE : TAILED;
+    if (gave) memo.tails[vowellength] = {final, static_cast<std::uint8_t>(finallength)};
+}
+
+std::uint64_t withfinal(std::uint64_t head, int shift, const JamoCandidate* final) {
+    return final ? head | std::uint64_t{final->packedspelling} << shift : head;
+}
+
+// Works out whether a syllable begins length (> 0) characters before end,
+// and keeps it in the memo with everything its trials find.
+void recognise(const char* end, int length) {
+    int depth = 0;
+    int n = length;  // the parse to begin
+    for (;;) {
+        // Begins the parse at n, up to the trial after its vowel.
+        {
+            const char* x = end - n;
+            int left = n;
+            int matched;
+            std::uint64_t head = 0;
+            int shift = 0;
+            const JamoCandidate* initial = match(x, memo.initials, matched);
+            if (initial) {
+                x += matched;
+                left -= matched;
+                if (left <= 0 || ends(x, 1)) {
+                    keep(n, true, false, 0, 0);
+                    goto kept;
+                }
+                head = initial->packedspelling;
+                shift = 8 * initial->spellinglength;
+            }
+            const JamoCandidate* vowel = match(x, memo.vowels, matched);
+            if (!vowel) {
+                keep(n, initial, false, 0, 0);
+                goto kept;
+            }
+            head |= std::uint64_t{vowel->packedspelling} << shift;
+            shift += 8 * vowel->spellinglength;
+            x += matched;
+            left -= matched;
+            if (left <= 0 || ends(x, 1)) {
+                keep(n, initial, true, head, n - left);
+                goto kept;
+            }
+            const std::uint8_t known = memo.known[left];
+            if (known & TAILED) {
+                const bool gave = known & TAILGAVE;
+                const Tail& t = memo.tails[left];
+                keep(n, initial, gave, withfinal(head, shift, t.final), n - left + t.length);
+                goto kept;
+            }
+            waits[depth++] = {head,
+                              static_cast<std::int16_t>(n),
+                              static_cast<std::int16_t>(left),
+                              static_cast<std::uint8_t>(shift),
+                              static_cast<std::uint8_t>(n - left),
+                              static_cast<std::uint8_t>(initial != nullptr),
+                              VOWELTRIAL,
+                              nullptr};
+            if (!(known & PARSED)) {
+                n = left;
+                continue;
+            }
+            n = left;  // its outcome is known: hand it on
+        }
+    kept:
+        // The outcome at n is kept; the parse waiting for it goes on.
+        for (;;) {
+            if (depth == 0) return;
+            Wait& w = waits[depth - 1];
+            int table;
+            if (w.table == VOWELTRIAL) {
+                if (memo.known[n] & GAVE) {  // a syllable follows the vowel
+                    keeptail(w.vowellength, nullptr, 0, true);
+                    keep(w.length, w.initial, true, w.head, w.consumed);
+                    n = w.length;
+                    --depth;
+                    continue;
+                }
+                table = 0;
+            } else {
+                if (memo.known[n] & GAVEINITIAL) {  // a syllable with an initial follows the final
+                    const int finallength = w.vowellength - n;
+                    keeptail(w.vowellength, w.final, finallength, true);
+                    keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), w.consumed + finallength);
+                    n = w.length;
+                    --depth;
+                    continue;
+                }
+                table = w.table + 1;
+            }
+            // The finals, each up to its trial.
+            const char* vowelend = end - w.vowellength;
+            const JamoCandidate* ending = nullptr;  // the final that ends the syllable
+            int endinglength = 0;
+            bool trial = false;
+            for (; table < memo.finalcount; ++table) {
+                int matched;
+                const JamoCandidate* final = match(vowelend, memo.finals[table], matched);
+                if (!final) continue;
+                const int rest = w.vowellength - matched;
+                if (rest <= 0 || ends(vowelend + matched, 0) || (memo.known[rest] & GAVEINITIAL)) {
+                    ending = final;
+                    endinglength = matched;
+                    break;
+                }
+                // A trial that needs an initial where none can begin gives none.
+                if (memo.known[rest] & PARSEDINITIAL ||
+                    !memo.initialbegins[static_cast<unsigned char>(vowelend[matched])])
+                    continue;
+                w.table = static_cast<std::uint8_t>(table);
+                w.final = final;
+                n = rest;
+                trial = true;
+                break;
+            }
+            if (trial) break;
+            keeptail(w.vowellength, ending, endinglength, ending != nullptr);
+            keep(w.length, w.initial, ending != nullptr, withfinal(w.head, w.shift, ending), w.consumed + endinglength);
+            n = w.length;
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
@@ -362,27 +558,28 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     sameline(text + length);
     const int initial = mustinitial ? 1 : 0;
     if (length > 0) {
-        // A remembered syllable is parsed anew only for its trace.
-        const std::uint8_t known = memo.known[length];
-        if (known & parsedbit(initial)) {
-            if (!(known & gavebit(initial))) return nullptr;
-            if (!traced) {
-                vowelseen = 1;
-                consumed = memo.found[length].consumed;
-                return unpack(memo.found[length].spelling);
+        std::uint8_t known = memo.known[length];
+        if (!(known & parsedbit(initial))) {
+            if (traced) {
+                parse<true>(text + length, length, initial);
+            } else {
+                recognise(text + length, length);
             }
+        } else if (traced && (known & gavebit(initial))) {
+            parse<true>(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
         }
+        known = memo.known[length];
+        if (!(known & gavebit(initial))) return nullptr;
+        vowelseen = 1;
+        consumed = memo.found[length].consumed;
+        return unpack(memo.found[length].spelling);
     }
+    // A parse that ends the line at once has nowhere to be remembered.
     if (!(traced ? parse<true>(text + length, length, initial) : parse<false>(text + length, length, initial)))
         return nullptr;
     vowelseen = 1;
-    // A parse that ends the line at once has nowhere to be remembered.
-    if (length <= 0) {
-        consumed = frames[0].consumed;
-        return unpack(packedsyllable(frames[0].initial, frames[0].vowel, frames[0].final));
-    }
-    consumed = memo.found[length].consumed;
-    return unpack(memo.found[length].spelling);
+    consumed = frames[0].consumed;
+    return unpack(packedsyllable(frames[0].initial, frames[0].vowel, frames[0].final));
 }
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
