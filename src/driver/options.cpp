@@ -168,6 +168,11 @@ void argoption(const char* word) {
         Settings.utf8 = 1;
         return;
     }
+    if (std::strcmp(word, "hangul") == 0) {
+        Settings.hangul = 1;
+        Settings.utf8 = 1;
+        return;
+    }
     // --help and --version reach here as "-help" and "-version".
     if (std::strcmp(word, "-help") == 0) {
         for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stdout);
