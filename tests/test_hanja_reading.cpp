@@ -145,4 +145,18 @@ TEST(FindReadingLookup, IsTheScanOverTheIndex) {
     for (int i = 0; i < READINGS; ++i) EXPECT_EQ(findreading(ReadingIndex[i].reading), &ReadingIndex[i]);
 }
 
+// A modern syllable's reading by its number is the reading of its spelling,
+// also when asked again; another number goes by the spelling.
+TEST(FindSyllableReading, IsTheReadingOfTheSpelling) {
+    const struct {
+        int number;
+        const char* text;
+    } cases[] = {{0x295C, "han"}, {0x1948, "an"}, {0x0000, "ka"}, {0x024D, "kkak"}, {0x2BA3, "hih"}, {-1, "han"},
+                 {0x4000 + 0x295C, "han"}, {-1, "sta"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) EXPECT_EQ(findsyllablereading(c.number, c.text), findreading(c.text)) << c.text;
+    EXPECT_STREQ(findsyllablereading(0x295C, "han")->reading, "han");
+    EXPECT_EQ(findsyllablereading(0x024D, "kkak"), nullptr);
+}
+
 }  // namespace

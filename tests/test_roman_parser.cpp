@@ -167,6 +167,39 @@ TEST_F(SyllableParser, TracesEveryAttemptInOrder) {
 // The parser's one buffer holds the longest spelling, 8 characters, and
 // every result; a syllable whose final is followed by a syllable that a
 // trial parsed is still the caller's syllable.
+// A syllable's number is that of the modern Hangul syllable it spells, its
+// offset from U+AC00; none for one with extension jamo or for other text.
+TEST_F(SyllableParser, NumbersTheModernSyllables) {
+    const struct {
+        const char* text;
+        int number;
+        Flag seox = 0;
+    } cases[] = {
+        {"ka", 0x0000},          // 가
+        {"han", 0x295C},         // 한
+        {"an-nyeong", 0x1948},   // 안
+        {"kkak", 0x024D},        // 깍
+        {"pwaelk", 0x1135},      // 봵
+        {"hih", 0x2BA3},         // 힣
+        {"ilk", 0x1B7D},         // 읽
+        {"Weon", 0x1AD0},        // 원
+        {"han", 0x295C, 1},      // the same rows under seox
+        {"sta", -1, 1},          // an extension initial
+        {"kans", -1, 1},         // an extension final
+        {"@", -1, 1},            // an extension vowel
+    };
+    for (const auto& c : cases) {
+        Settings.seox = c.seox;
+        newline();
+        std::int16_t consumed, vowelseen;
+        const char* s = zvsyllable(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen, 0);
+        ASSERT_NE(s, nullptr) << c.text;
+        EXPECT_EQ(syllablenumber(s), c.number) << c.text;
+        const std::string copy = s;
+        EXPECT_EQ(syllablenumber(copy.c_str()), -1) << c.text;
+    }
+}
+
 // The parser remembers its trials per line: a line read into the same
 // buffer, of the same length, is a line of its own by its number.
 TEST_F(SyllableParser, ANewLineInTheSameBufferIsParsedAnew) {

@@ -221,3 +221,23 @@ const ReadingEntry* findreading(const char* text) {
     const int entry = key == NOKEY ? -1 : lookup(key);
     return entry < 0 ? nullptr : &ReadingIndex[entry];
 }
+
+namespace {
+
+// The entries of the modern syllables' readings by the syllable's number,
+// each found by its spelling when it is first asked for: 0 not yet, -1
+// none, else 1 + the entry.
+constexpr int MODERN = 0xD7A4 - 0xAC00;
+std::int16_t bysyllable[MODERN];
+
+}  // namespace
+
+const ReadingEntry* findsyllablereading(int number, const char* text) {
+    if (number < 0 || number >= MODERN) return findreading(text);
+    std::int16_t& known = bysyllable[number];
+    if (known == 0) {
+        const ReadingEntry* entry = findreading(text);
+        known = static_cast<std::int16_t>(entry ? entry - ReadingIndex + 1 : -1);
+    }
+    return known > 0 ? &ReadingIndex[known - 1] : nullptr;
+}

@@ -12,6 +12,7 @@
 #include "hanja/ksunicode.h"
 #include "hanja/reading.h"
 #include "roman/jamo.h"
+#include "roman/parser.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
         formatbuf[1] = Settings.nath;
         n = append(2, text);
         n = append(n, ">\n");
-    } else if (const ReadingEntry* entry = findreading(text)) {
+    } else if (const ReadingEntry* entry = findsyllablereading(syllablenumber(text), text)) {
         putreading(text, entry);
         return;
     } else {

@@ -258,6 +258,40 @@ constexpr std::uint8_t length(const char* s) {
     return n;
 }
 
+constexpr bool same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+#include "roman/jamounicode.inc"
+
+// What a row's strings share of a modern syllable's number (jamo.h), by the
+// kind of its table and the row's conjoining jamo.
+enum PartKind { NOPART, INITIALPART, VOWELPART, FINALPART };
+
+template <std::size_t N>
+constexpr std::uint16_t partof(const JamoSpelling* row, const JamoSpelling* table, const char32_t (&jamo)[N],
+                               char32_t first, int count, int weight) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (same(table[i].spelling, row->spelling)) {
+            const char32_t k = jamo[i] - first;
+            return k < static_cast<char32_t>(count) ? static_cast<std::uint16_t>(k * weight) : NOTMODERN;
+        }
+    return NOTMODERN;
+}
+
+constexpr std::uint16_t syllablepart(PartKind kind, const JamoSpelling* row) {
+    switch (kind) {
+    case INITIALPART: return partof(row, initials, initialsunicode, 0x1100, 19, 588);
+    case VOWELPART: return partof(row, vowels, vowelsunicode, 0x1161, 21, 28);
+    case FINALPART: {
+        const std::uint16_t single = partof(row, finals1, finals1unicode, 0x11A7, 28, 1);
+        return single != NOTMODERN ? single : partof(row, finals2, finals2unicode, 0x11A7, 28, 1);
+    }
+    default: return NOTMODERN;
+    }
+}
+
 template <int N>
 struct Groups {
     std::uint16_t first[JAMOFIRSTBYTES + 1];
@@ -267,7 +301,7 @@ struct Groups {
 // A counting sort of the table's strings by first byte; it keeps the order
 // of the walk within a group.
 template <int N>
-constexpr Groups<N> group(const JamoSpelling* table) {
+constexpr Groups<N> group(const JamoSpelling* table, PartKind kind = NOPART) {
     Groups<N> g{};
     for (const JamoSpelling* row = table; row->spelling; ++row)
         for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
@@ -286,14 +320,10 @@ constexpr Groups<N> group(const JamoSpelling* table) {
                 std::uint32_t packed = 0;
                 for (int i = 0; i < n && i < 4; ++i)
                     packed |= std::uint32_t{static_cast<unsigned char>(row->spelling[i])} << (8 * i);
-                g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s), n, packed};
+                g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s), n, packed,
+                                                                          syllablepart(kind, row)};
             }
     return g;
-}
-
-constexpr bool same(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
 }
 
 constexpr int classof(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : c == '@' ? JAMOCLASSES - 1 : 0; }
@@ -362,17 +392,17 @@ constexpr auto seoxinitialsjoined =
     join<rowcount(seoxinitials) + rowcount(initials) + 1>(seoxinitials, initials);
 constexpr auto seoxvowelsjoined = join<rowcount(seoxvowels) + rowcount(vowels) + 1>(seoxvowels, vowels);
 
-constexpr auto initialsgroups = group<stringcount(initials)>(initials);
-constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials);
-constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels);
-constexpr auto seoxvowelsgroups = group<stringcount(seoxvowels)>(seoxvowels);
-constexpr auto finals1groups = group<stringcount(finals1)>(finals1);
-constexpr auto finals2groups = group<stringcount(finals2)>(finals2);
-constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals);
+constexpr auto initialsgroups = group<stringcount(initials)>(initials, INITIALPART);
+constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials, INITIALPART);
+constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels, VOWELPART);
+constexpr auto seoxvowelsgroups = group<stringcount(seoxvowels)>(seoxvowels, VOWELPART);
+constexpr auto finals1groups = group<stringcount(finals1)>(finals1, FINALPART);
+constexpr auto finals2groups = group<stringcount(finals2)>(finals2, FINALPART);
+constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals, FINALPART);
 constexpr auto nathjamogroups = group<stringcount(nathjamo)>(nathjamo);
 constexpr auto seoxnathjamogroups = group<stringcount(seoxnathjamo)>(seoxnathjamo);
-constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows);
-constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows);
+constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows, INITIALPART);
+constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows, VOWELPART);
 
 // The parser builds a syllable's spelling from the packed spellings of its
 // tables: none of them is longer than the packed form holds.
@@ -465,8 +495,6 @@ const JamoIndex* jamoindex(const JamoSpelling* table) {
 
 // The Unicode jamo of the rows, and a syllable's Hangul.
 namespace {
-
-#include "roman/jamounicode.inc"
 
 // One kind of a syllable's parts: the rows of its tables, each spelling
 // packed into 32 bits, the first byte the lowest, with its jamo.

@@ -35,7 +35,17 @@ struct JamoCandidate {
     std::uint8_t length;           // of the string
     std::uint8_t spellinglength;   // of the spelling
     std::uint32_t packedspelling;  // its first four bytes, the first the lowest
+    std::uint16_t syllablepart;    // its share of a modern syllable's number (below)
 };
+
+// A modern syllable's number, its offset from U+AC00, is the sum of its
+// parts' shares: initial * 588 + vowel * 28 + final, in the jamo orders of
+// Unicode (no initial: ieung; no final: 0).  A row of the extension tables,
+// which no modern syllable has, shares NOTMODERN, which takes every sum out
+// of the range.
+constexpr int MODERNSYLLABLES = 11172;
+constexpr std::uint16_t NOTMODERN = 0x4000;
+constexpr std::uint16_t NOINITIALPART = 11 * 588;
 
 // For the parser's tables the walk is a lookup.  Only three characters of
 // a text can decide it: its first letter folded to lower case, its second

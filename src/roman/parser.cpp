@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int SYLSIZE = 20;
-char sylbuf[SYLSIZE];  // the last syllable given
+char sylbuf[SYLSIZE];    // the last syllable given
+std::uint16_t sylnumber;  // its number as a modern syllable (jamo.h)
 
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
@@ -45,6 +46,7 @@ enum : std::uint8_t {
 // NULs after it; and the characters it took.
 struct Found {
     std::uint64_t spelling;
+    std::uint16_t number;  // as a modern syllable (jamo.h), MODERNSYLLABLES or more for none
     std::uint8_t consumed;
 };
 
@@ -179,10 +181,17 @@ std::uint64_t packedsyllable(const JamoCandidate* initial, const JamoCandidate* 
 }
 static_assert(LONGESTSYLLABLE <= 8);
 
-// Writes a packed spelling into sylbuf as a string.
-const char* unpack(std::uint64_t spelling) {
+// Its number as a modern syllable.
+std::uint16_t syllablenumberof(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
+    return static_cast<std::uint16_t>((initial ? initial->syllablepart : NOINITIALPART) + vowel->syllablepart +
+                                      (final ? final->syllablepart : 0));
+}
+
+// Writes a syllable into sylbuf as a string; gives sylbuf.
+const char* give(std::uint64_t spelling, std::uint16_t number) {
     for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
     sylbuf[8] = '\0';
+    sylnumber = number;
     return sylbuf;
 }
 
@@ -225,7 +234,9 @@ bool remember(const Frame& f, bool outcome) {
     if (!traced && f.initial) bits = PARSED | PARSEDINITIAL | (outcome ? GAVE | GAVEINITIAL : 0);
     memo.known[n] |= bits;
     if (n > memo.high) memo.high = n;
-    if (outcome) memo.found[n] = {packedsyllable(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
+    if (outcome)
+        memo.found[n] = {packedsyllable(f.initial, f.vowel, f.final), syllablenumberof(f.initial, f.vowel, f.final),
+                         static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
@@ -379,6 +390,7 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
 constexpr std::uint8_t VOWELTRIAL = 0xFF;  // table: the trial after the vowel
 struct Wait {
     std::uint64_t head;        // the spelling of its initial and vowel, packed
+    std::uint16_t number;      // their shares of its number
     std::int16_t length;       // where it starts
     std::int16_t vowellength;  // where its vowel ends
     std::uint8_t shift;        // bits of head in use
@@ -390,11 +402,13 @@ struct Wait {
 Wait waits[MAXLENGTH + 1];
 
 // Keeps the outcome of the parse at length (with or without initial).
-[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, std::uint64_t spelling, int consumed) {
+[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, std::uint64_t spelling, int number,
+                                        int consumed) {
     memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
                                                     (gave && initial ? GAVEINITIAL : 0));
     if (length > memo.high) memo.high = length;
-    if (gave) memo.found[length] = {spelling, static_cast<std::uint8_t>(consumed)};
+    if (gave)
+        memo.found[length] = {spelling, static_cast<std::uint16_t>(number), static_cast<std::uint8_t>(consumed)};
 }
 
 // Keeps what follows the vowel that ends at vowellength.
@@ -406,6 +420,8 @@ Wait waits[MAXLENGTH + 1];
 std::uint64_t withfinal(std::uint64_t head, int shift, const JamoCandidate* final) {
     return final ? head | std::uint64_t{final->packedspelling} << shift : head;
 }
+
+int numberwith(int number, const JamoCandidate* final) { return final ? number + final->syllablepart : number; }
 
 // Works out whether a syllable begins length (> 0) characters before end,
 // and keeps it in the memo with everything its trials find.
@@ -420,38 +436,42 @@ void recognise(const char* end, int length) {
             int matched;
             std::uint64_t head = 0;
             int shift = 0;
+            int number = NOINITIALPART;
             const JamoCandidate* initial = match(x, memo.initials, matched);
             if (initial) {
                 x += matched;
                 left -= matched;
                 if (left <= 0 || ends(x, 1)) {
-                    keep(n, true, false, 0, 0);
+                    keep(n, true, false, 0, 0, 0);
                     goto kept;
                 }
                 head = initial->packedspelling;
                 shift = 8 * initial->spellinglength;
+                number = initial->syllablepart;
             }
             const JamoCandidate* vowel = match(x, memo.vowels, matched);
             if (!vowel) {
-                keep(n, initial, false, 0, 0);
+                keep(n, initial, false, 0, 0, 0);
                 goto kept;
             }
             head |= std::uint64_t{vowel->packedspelling} << shift;
+            number += vowel->syllablepart;
             shift += 8 * vowel->spellinglength;
             x += matched;
             left -= matched;
             if (left <= 0 || ends(x, 1)) {
-                keep(n, initial, true, head, n - left);
+                keep(n, initial, true, head, number, n - left);
                 goto kept;
             }
             const std::uint8_t known = memo.known[left];
             if (known & TAILED) {
                 const bool gave = known & TAILGAVE;
                 const Tail& t = memo.tails[left];
-                keep(n, initial, gave, withfinal(head, shift, t.final), n - left + t.length);
+                keep(n, initial, gave, withfinal(head, shift, t.final), numberwith(number, t.final), n - left + t.length);
                 goto kept;
             }
             waits[depth++] = {head,
+                              static_cast<std::uint16_t>(number),
                               static_cast<std::int16_t>(n),
                               static_cast<std::int16_t>(left),
                               static_cast<std::uint8_t>(shift),
@@ -474,7 +494,7 @@ void recognise(const char* end, int length) {
             if (w.table == VOWELTRIAL) {
                 if (memo.known[n] & GAVE) {  // a syllable follows the vowel
                     keeptail(w.vowellength, nullptr, 0, true);
-                    keep(w.length, w.initial, true, w.head, w.consumed);
+                    keep(w.length, w.initial, true, w.head, w.number, w.consumed);
                     n = w.length;
                     --depth;
                     continue;
@@ -484,7 +504,8 @@ void recognise(const char* end, int length) {
                 if (memo.known[n] & GAVEINITIAL) {  // a syllable with an initial follows the final
                     const int finallength = w.vowellength - n;
                     keeptail(w.vowellength, w.final, finallength, true);
-                    keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), w.consumed + finallength);
+                    keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), numberwith(w.number, w.final),
+                         w.consumed + finallength);
                     n = w.length;
                     --depth;
                     continue;
@@ -518,7 +539,8 @@ void recognise(const char* end, int length) {
             }
             if (trial) break;
             keeptail(w.vowellength, ending, endinglength, ending != nullptr);
-            keep(w.length, w.initial, ending != nullptr, withfinal(w.head, w.shift, ending), w.consumed + endinglength);
+            keep(w.length, w.initial, ending != nullptr, withfinal(w.head, w.shift, ending),
+                 numberwith(w.number, ending), w.consumed + endinglength);
             n = w.length;
             --depth;
         }
@@ -571,16 +593,20 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         known = memo.known[length];
         if (!(known & gavebit(initial))) return nullptr;
         vowelseen = 1;
-        consumed = memo.found[length].consumed;
-        return unpack(memo.found[length].spelling);
+        const Found& found = memo.found[length];
+        consumed = found.consumed;
+        return give(found.spelling, found.number);
     }
     // A parse that ends the line at once has nowhere to be remembered.
     if (!(traced ? parse<true>(text + length, length, initial) : parse<false>(text + length, length, initial)))
         return nullptr;
     vowelseen = 1;
-    consumed = frames[0].consumed;
-    return unpack(packedsyllable(frames[0].initial, frames[0].vowel, frames[0].final));
+    const Frame& f = frames[0];
+    consumed = f.consumed;
+    return give(packedsyllable(f.initial, f.vowel, f.final), syllablenumberof(f.initial, f.vowel, f.final));
 }
+
+int syllablenumber(const char* text) { return text == sylbuf && sylnumber < MODERNSYLLABLES ? sylnumber : -1; }
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
     consumed = 0;

@@ -35,6 +35,12 @@ int isboundary(const char* p, int capon, int atsign);
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial);
 
+// The number of the modern syllable (jamo.h: its offset from U+AC00) that
+// text spells, where text is the syllable zvsyllable gave last, still in
+// the parser's buffer; -1 for other text and for a syllable with extension
+// jamo.
+int syllablenumber(const char* text);
+
 // Whether a syllable may begin with c: some string of the initial or vowel
 // tables in use begins with it.  Where none does, zvsyllable gives nullptr
 // (and, without debug5, makes no parse).
