@@ -105,3 +105,19 @@ TEST(E2eWriter, WholeOutputIsShiftJis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Standard output that is no terminal is written in large blocks; whatever
+// is left when a later line proves fatal is still written, before the exit.
+TEST(E2eWriter, OutputBeforeAFatalLineIsAllWritten) {
+    std::string in, out;
+    for (int i = 0; i < 20000; ++i) {
+        in += "x\n";
+        out += "x\n\n\n";
+    }
+    in += std::string(8000, 'x') + "\n";
+    expectrun({{}, in, out, "line #20001 too long\n", 1});
+}
+
+}  // namespace

@@ -2,8 +2,12 @@
 // text of an unconverted line unchanged, and the piece trace under debug2.
 #include "output/writer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "driver/settings.h"
@@ -35,27 +39,68 @@ std::size_t poolused = 0;
 bool poolmade = false;  // under these settings:
 Flag pooljnew, pooldump, poolutf8;
 
-// Standard output's bytes are collected here and handed to the stream in
-// one write at the end of every converted line, at the end of input, and
-// when it is full.  While a trace may go to standard error in the middle of
+// Standard output's bytes are collected here.  When standard output is no
+// terminal and no trace is on, the buffer goes to the operating system
+// directly, one copy fewer than through the stream, in blocks of the
+// stream's own size written when the next byte finds it full: the stream
+// would write the same blocks at the same moments, so a message on standard
+// error (a line too long) falls where it always did.  What is left is
+// written at the end of input or at exit.  Otherwise the buffer is handed to
+// the stream at the end of every converted line, at the end of input, and
+// when it is full; while a trace may go to standard error in the middle of
 // a line (debug2, and the parser's debug5), every piece is handed over at
 // once, so that on a terminal, where the stream writes out each line, the
 // trace and the output keep their order.
-char outbuf[1 << 14];
+constexpr std::size_t OUTSIZE = 1 << 16;  // the size of the stream's buffer (driver.cpp)
+char outbuf[OUTSIZE];
 std::size_t outlength = 0;
 
+enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
+Sink sink = UNDECIDED;
+
+void flush();
+
+void choosesink() {
+    const bool traced = Settings.debug1 || Settings.debug2 || Settings.debug3 || Settings.debug4 || Settings.debug5;
+    sink = traced || isatty(STDOUT_FILENO) ? STREAM : DIRECT;
+    if (sink == DIRECT) std::atexit(flush);
+}
+
+// Writes the bytes to standard output.  Should the system refuse them, they
+// and all that follow go to the stream, which then records the failure for
+// the driver's report at the end.
+void writedirect(const char* data, std::size_t n) {
+    while (n > 0) {
+        const ssize_t k = write(STDOUT_FILENO, data, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            sink = STREAM;
+            fwrite_unlocked(data, 1, n, stdout);
+            return;
+        }
+        data += k;
+        n -= static_cast<std::size_t>(k);
+    }
+}
+
 void flush() {
-    if (outlength) fwrite_unlocked(outbuf, 1, outlength, stdout);
+    if (outlength == 0) return;
+    if (sink == DIRECT)
+        writedirect(outbuf, outlength);
+    else
+        fwrite_unlocked(outbuf, 1, outlength, stdout);
     outlength = 0;
 }
 
+// Puts n bytes: as many as fit, then the full buffer is written, and so on.
 void put(const char* text, std::size_t n) {
-    if (n > sizeof outbuf - outlength) {
+    while (n > OUTSIZE - outlength) {
+        const std::size_t k = OUTSIZE - outlength;
+        std::memcpy(outbuf + outlength, text, k);
+        outlength = OUTSIZE;
+        text += k;
+        n -= k;
         flush();
-        if (n > sizeof outbuf) {
-            fwrite_unlocked(text, 1, n, stdout);
-            return;
-        }
     }
     std::memcpy(outbuf + outlength, text, n);
     outlength += n;
@@ -63,7 +108,7 @@ void put(const char* text, std::size_t n) {
 
 // Puts one byte.
 void putbyte(char c) {
-    if (outlength == sizeof outbuf) flush();
+    if (outlength == OUTSIZE) flush();
     outbuf[outlength++] = c;
 }
 
@@ -215,8 +260,10 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
 }  // namespace
 
 void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
+    if (sink == UNDECIDED) choosesink();
     pieceline(text, is_syllable, lookup, piecewise);
     // The end of a line is the piece "\n", and the end of input none.
-    if (!text || !piecewise || (text[0] == '\n' && text[1] == '\0') || Settings.debug2 || Settings.debug5)
+    if (!text || (sink == STREAM && (!piecewise || (text[0] == '\n' && text[1] == '\0') || Settings.debug2 ||
+                                     Settings.debug5)))
         flush();
 }
