@@ -201,6 +201,14 @@ void puthangulpiece(const char* text) {
 }
 
 void puthangulsyllable(const char* text, int lookup) {
+    // A modern syllable straight from the number the parse gave it.
+    if (const int number = lookup ? syllablenumber(text) : -1; number >= 0) {
+        const char32_t c = 0xAC00 + static_cast<char32_t>(number);
+        putbyte(static_cast<char>(0xE0 | c >> 12));
+        putbyte(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+        putbyte(static_cast<char>(0x80 | (c & 0x3F)));
+        return;
+    }
     char hangul[HANGULSIZE];
     if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
         put(hangul, static_cast<std::size_t>(n));
