@@ -7,10 +7,12 @@
 // and, for text such as "a" + "kka" * m + "x", double in number with every
 // syllable.  Here a trial's outcome depends only on where it starts and on
 // mustinitial, so each one is worked out at most once per line and kept in
-// the line's memo; the trials run on one explicit stack of frames, in the
-// order the recursion would make them, so that their traces come out in
-// that order too.  The scanner's call at a syllable that a look-ahead has
-// just parsed is then a lookup.
+// the line's memo, and the scanner's call at a syllable that a look-ahead
+// has just parsed is a lookup.  The trials run on an explicit stack, in the
+// order the recursion would make them.  There are two parses: the one that
+// traces its attempts under debug5, on a stack of frames that hold the
+// strings matched, and the one without a trace (recognise), which needs
+// less of both; the tests hold them to the plain recursion.
 #include "roman/parser.h"
 
 #include <cstdio>
@@ -223,16 +225,13 @@ enum Step { GIVESNONE, GIVES, TRIES };
 constexpr std::uint8_t parsedbit(int mustinitial) { return mustinitial ? PARSEDINITIAL : PARSED; }
 constexpr std::uint8_t gavebit(int mustinitial) { return mustinitial ? GAVEINITIAL : GAVE; }
 
-// Keeps the outcome of f; gives it.  A parse that found an initial gives
-// the same with mustinitial as without; that is shared unless the attempts
-// are traced, where a trial is made (and traced) once for each.
-template <bool traced>
+// Keeps the outcome of f; gives it.  Each attempt is traced, so an outcome
+// with mustinitial is kept apart from one without even where they must be
+// the same: the trial is made, and traced, once for each.
 bool remember(const Frame& f, bool outcome) {
     const int n = f.length;
     if (n <= 0) return outcome;
-    std::uint8_t bits = parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
-    if (!traced && f.initial) bits = PARSED | PARSEDINITIAL | (outcome ? GAVE | GAVEINITIAL : 0);
-    memo.known[n] |= bits;
+    memo.known[n] |= parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
     if (n > memo.high) memo.high = n;
     if (outcome)
         memo.found[n] = {packedsyllable(f.initial, f.vowel, f.final), syllablenumberof(f.initial, f.vowel, f.final),
@@ -243,9 +242,8 @@ bool remember(const Frame& f, bool outcome) {
 // Begins the parse of f, which starts at text: trace, initial, vowel, and
 // the tests that end the syllable at its vowel, up to the trial after the
 // vowel.
-template <bool traced>
-[[gnu::always_inline]] inline Step begin(Frame& f, const char* text) {
-    if (traced) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
+Step begin(Frame& f, const char* text) {
+    if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
     f.initial = find(text, Settings.seox ? seoxthenordinaryinitials : initialsindex, matched);
@@ -285,7 +283,7 @@ Step tail(const Frame& f, Step step, int finallength) {
 
 // Goes on with f, whose vowel ends at vowelend, once its trial has given
 // outcome: on to the next final table, up to its trial.
-[[gnu::always_inline]] inline Step resume(Frame& f, bool outcome, const char* vowelend) {
+Step resume(Frame& f, bool outcome, const char* vowelend) {
     int first;
     if (f.stage == AFTERVOWEL) {
         if (outcome) return tail(f, GIVES, 0);  // a syllable follows the vowel
@@ -318,33 +316,29 @@ Step tail(const Frame& f, Step step, int finallength) {
     return tail(f, GIVESNONE, 0);
 }
 
-// What is known of the outcome of f's trial, which begins at text: PARSED
-// with GAVE or without, or 0 for nothing.  A trial that needs an initial
-// where none can begin gives none, without an attempt unless attempts are
-// traced.
-template <bool traced>
-std::uint8_t trialknown(const Frame& f, const char* text) {
+// What is known of the outcome of f's trial: PARSED with GAVE or without,
+// or 0 for nothing.
+std::uint8_t trialknown(const Frame& f) {
     const int trialinitial = f.stage == AFTERFINAL;
     const std::uint8_t known = memo.known[f.triallength];
     if (known & parsedbit(trialinitial)) return known & gavebit(trialinitial) ? PARSED | GAVE : PARSED;
-    if (!traced && trialinitial && !jamobegins.initial[Settings.seox != 0][static_cast<unsigned char>(*text)])
-        return PARSED;
     return 0;
 }
 
 // Whether a syllable begins length characters before end; frame 0 then
 // holds it.  The trials run on the frame stack, frame 0 being this parse;
-// an outcome already known is taken without a new attempt.
-template <bool traced>
+// an outcome already known is taken without a new attempt.  This is the
+// parse that traces its attempts (debug5); it serves also a call with no
+// character left before the line's end, which makes no trial.
 bool parse(const char* end, std::int16_t length, int mustinitial) {
     int depth = 0;
     frames[0].length = length;
     frames[0].mustinitial = static_cast<std::uint8_t>(mustinitial);
-    Step step = begin<traced>(frames[0], end - length);
+    Step step = begin(frames[0], end - length);
     for (;;) {
         Frame& f = frames[depth];
         if (step == TRIES) {
-            const std::uint8_t known = trialknown<traced>(f, end - f.triallength);
+            const std::uint8_t known = trialknown(f);
             if (known) {
                 step = resume(f, known & GAVE, end - f.vowellength);
                 continue;
@@ -352,21 +346,21 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
             Frame& trial = frames[++depth];
             trial.length = f.triallength;
             trial.mustinitial = f.stage == AFTERFINAL;
-            step = begin<traced>(trial, end - trial.length);
+            step = begin(trial, end - trial.length);
             continue;
         }
-        const bool outcome = remember<traced>(f, step == GIVES);
+        const bool outcome = remember(f, step == GIVES);
         if (depth == 0) return outcome;
         Frame& caller = frames[--depth];
         step = resume(caller, outcome, end - caller.vowellength);
     }
 }
 
-
 // The parse without a trace.  It makes the same trials in the same order as
 // the traced one, but a parse that finds an initial gives the same with
-// mustinitial as without, so one outcome per position serves both, and a
-// syllable's spelling is packed as its jamo are found.
+// mustinitial as without, so one outcome per position serves both; a trial
+// that needs an initial where none can begin is answered without one; and a
+// syllable's spelling and number are added up as its jamo are found.
 
 // The string of the table that begins text, or nullptr; matched is its
 // length.  The first letter is folded whatever the case rule.
@@ -583,12 +577,12 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         std::uint8_t known = memo.known[length];
         if (!(known & parsedbit(initial))) {
             if (traced) {
-                parse<true>(text + length, length, initial);
+                parse(text + length, length, initial);
             } else {
                 recognise(text + length, length);
             }
         } else if (traced && (known & gavebit(initial))) {
-            parse<true>(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
+            parse(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
         }
         known = memo.known[length];
         if (!(known & gavebit(initial))) return nullptr;
@@ -598,8 +592,7 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         return give(found.spelling, found.number);
     }
     // A parse that ends the line at once has nowhere to be remembered.
-    if (!(traced ? parse<true>(text + length, length, initial) : parse<false>(text + length, length, initial)))
-        return nullptr;
+    if (!parse(text + length, length, initial)) return nullptr;
     vowelseen = 1;
     const Frame& f = frames[0];
     consumed = f.consumed;
