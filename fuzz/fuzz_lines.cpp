@@ -148,7 +148,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{data, size};
+    // Line numbers go on from one input to the next, as one input's lines
+    // do: the parser knows a line by its number and where it ends.
+    static long lines = 0;
     settings(in);
+    Settings.lineno = lines;
     while (in.at < in.size) {
         // The raw line, up to its newline; a CR before the newline goes
         // with it, as the driver reads CR LF.
@@ -173,5 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     scanline(nullptr, 0, 0);
     std::fflush(stdout);
+    lines = Settings.lineno;
     return 0;
 }
