@@ -400,7 +400,6 @@ Wait waits[MAXLENGTH + 1];
                                         int consumed) {
     memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
                                                     (gave && initial ? GAVEINITIAL : 0));
-    if (length > memo.high) memo.high = length;
     if (gave)
         memo.found[length] = {spelling, static_cast<std::uint16_t>(number), static_cast<std::uint8_t>(consumed)};
 }
@@ -418,8 +417,10 @@ std::uint64_t withfinal(std::uint64_t head, int shift, const JamoCandidate* fina
 int numberwith(int number, const JamoCandidate* final) { return final ? number + final->syllablepart : number; }
 
 // Works out whether a syllable begins length (> 0) characters before end,
-// and keeps it in the memo with everything its trials find.
+// and keeps it in the memo with everything its trials find, all of it at
+// length or further on.
 void recognise(const char* end, int length) {
+    if (length > memo.high) memo.high = length;
     int depth = 0;
     int n = length;  // the parse to begin
     for (;;) {
