@@ -380,7 +380,8 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
     return id ? &table.candidates[id - 1] : nullptr;
 }
 
-// A parse waiting for the trial after its vowel or after a final.
+// A parse whose vowel is found, waiting for the trial after its vowel or
+// after a final.
 constexpr std::uint8_t VOWELTRIAL = 0xFF;  // table: the trial after the vowel
 struct Wait {
     std::uint64_t head;        // the spelling of its initial and vowel, packed
@@ -391,6 +392,7 @@ struct Wait {
     std::uint8_t consumed;     // characters of its initial and vowel
     std::uint8_t initial;      // 1: it has an initial
     std::uint8_t table;        // memo.finals index of the final on trial, or VOWELTRIAL
+    std::uint8_t finallength;  // of the final on trial
     const JamoCandidate* final;
 };
 Wait waits[MAXLENGTH + 1];
@@ -416,127 +418,138 @@ std::uint64_t withfinal(std::uint64_t head, int shift, const JamoCandidate* fina
 
 int numberwith(int number, const JamoCandidate* final) { return final ? number + final->syllablepart : number; }
 
+enum Begun { DECIDED, WAITING };
+
+// Begins the parse at length: initial, vowel, and the tests that end the
+// syllable at its vowel.  Either its outcome is kept (DECIDED), or w holds
+// it, waiting for the trial after its vowel.
+[[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
+    const char* x = end - length;
+    int left = length;
+    int matched;
+    std::uint64_t head = 0;
+    int shift = 0;
+    int number = NOINITIALPART;
+    const JamoCandidate* initial = match(x, memo.initials, matched);
+    if (initial) {
+        x += matched;
+        left -= matched;
+        if (left <= 0 || ends(x, 1)) {
+            keep(length, true, false, 0, 0, 0);
+            return DECIDED;
+        }
+        head = initial->packedspelling;
+        shift = 8 * initial->spellinglength;
+        number = initial->syllablepart;
+    }
+    const JamoCandidate* vowel = match(x, memo.vowels, matched);
+    if (!vowel) {
+        keep(length, initial, false, 0, 0, 0);
+        return DECIDED;
+    }
+    head |= std::uint64_t{vowel->packedspelling} << shift;
+    number += vowel->syllablepart;
+    shift += 8 * vowel->spellinglength;
+    x += matched;
+    left -= matched;
+    if (left <= 0 || ends(x, 1)) {
+        keep(length, initial, true, head, number, length - left);
+        return DECIDED;
+    }
+    if (const std::uint8_t known = memo.known[left]; known & TAILED) {
+        const Tail& t = memo.tails[left];
+        keep(length, initial, known & TAILGAVE, withfinal(head, shift, t.final), numberwith(number, t.final),
+             length - left + t.length);
+        return DECIDED;
+    }
+    w = {head,
+         static_cast<std::uint16_t>(number),
+         static_cast<std::int16_t>(length),
+         static_cast<std::int16_t>(left),
+         static_cast<std::uint8_t>(shift),
+         static_cast<std::uint8_t>(length - left),
+         static_cast<std::uint8_t>(initial != nullptr),
+         VOWELTRIAL,
+         0,
+         nullptr};
+    return WAITING;
+}
+
+// Goes on with w once its trial has given outcome: to the finals, each up
+// to its trial.  Gives where its next trial begins, or 0 once its outcome
+// is kept.  A trial that needs an initial where none can begin gives none.
+[[gnu::always_inline]] inline int advance(const char* end, Wait& w, bool outcome) {
+    int table;
+    if (w.table == VOWELTRIAL) {
+        if (outcome) {  // a syllable follows the vowel
+            keeptail(w.vowellength, nullptr, 0, true);
+            keep(w.length, w.initial, true, w.head, w.number, w.consumed);
+            return 0;
+        }
+        table = 0;
+    } else {
+        if (outcome) {  // a syllable with an initial follows the final
+            keeptail(w.vowellength, w.final, w.finallength, true);
+            keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), numberwith(w.number, w.final),
+                 w.consumed + w.finallength);
+            return 0;
+        }
+        table = w.table + 1;
+    }
+    const char* vowelend = end - w.vowellength;
+    for (; table < memo.finalcount; ++table) {
+        int matched;
+        const JamoCandidate* final = match(vowelend, memo.finals[table], matched);
+        if (!final) continue;
+        const int rest = w.vowellength - matched;
+        if (rest <= 0 || ends(vowelend + matched, 0) || (memo.known[rest] & GAVEINITIAL)) {
+            keeptail(w.vowellength, final, matched, true);
+            keep(w.length, w.initial, true, withfinal(w.head, w.shift, final), numberwith(w.number, final),
+                 w.consumed + matched);
+            return 0;
+        }
+        if (memo.known[rest] & PARSEDINITIAL || !memo.initialbegins[static_cast<unsigned char>(vowelend[matched])])
+            continue;
+        w.table = static_cast<std::uint8_t>(table);
+        w.final = final;
+        w.finallength = static_cast<std::uint8_t>(matched);
+        return rest;
+    }
+    keeptail(w.vowellength, nullptr, 0, false);
+    keep(w.length, w.initial, false, 0, 0, 0);
+    return 0;
+}
+
+// The memo's bits of the outcome that w's trial gives.
+std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GAVEINITIAL; }
+
 // Works out whether a syllable begins length (> 0) characters before end,
 // and keeps it in the memo with everything its trials find, all of it at
-// length or further on.
+// length or further on.  The parses that wait are on the stack, each for
+// the trial of the one above it; a trial decided at its beginning (most of
+// them) takes no place there.
 void recognise(const char* end, int length) {
     if (length > memo.high) memo.high = length;
-    int depth = 0;
-    int n = length;  // the parse to begin
+    int depth = -1;      // waits[0] to waits[depth] wait, the last for the parse at trial
+    int trial = length;  // the parse to begin, unless its outcome is known
     for (;;) {
-        // Begins the parse at n, up to the trial after its vowel.
-        {
-            const char* x = end - n;
-            int left = n;
-            int matched;
-            std::uint64_t head = 0;
-            int shift = 0;
-            int number = NOINITIALPART;
-            const JamoCandidate* initial = match(x, memo.initials, matched);
-            if (initial) {
-                x += matched;
-                left -= matched;
-                if (left <= 0 || ends(x, 1)) {
-                    keep(n, true, false, 0, 0, 0);
-                    goto kept;
-                }
-                head = initial->packedspelling;
-                shift = 8 * initial->spellinglength;
-                number = initial->syllablepart;
-            }
-            const JamoCandidate* vowel = match(x, memo.vowels, matched);
-            if (!vowel) {
-                keep(n, initial, false, 0, 0, 0);
-                goto kept;
-            }
-            head |= std::uint64_t{vowel->packedspelling} << shift;
-            number += vowel->syllablepart;
-            shift += 8 * vowel->spellinglength;
-            x += matched;
-            left -= matched;
-            if (left <= 0 || ends(x, 1)) {
-                keep(n, initial, true, head, number, n - left);
-                goto kept;
-            }
-            const std::uint8_t known = memo.known[left];
-            if (known & TAILED) {
-                const bool gave = known & TAILGAVE;
-                const Tail& t = memo.tails[left];
-                keep(n, initial, gave, withfinal(head, shift, t.final), numberwith(number, t.final), n - left + t.length);
-                goto kept;
-            }
-            waits[depth++] = {head,
-                              static_cast<std::uint16_t>(number),
-                              static_cast<std::int16_t>(n),
-                              static_cast<std::int16_t>(left),
-                              static_cast<std::uint8_t>(shift),
-                              static_cast<std::uint8_t>(n - left),
-                              static_cast<std::uint8_t>(initial != nullptr),
-                              VOWELTRIAL,
-                              nullptr};
-            if (!(known & PARSED)) {
-                n = left;
+        if (depth < 0 || !(memo.known[trial] & parsedbit(waits[depth].table != VOWELTRIAL))) {
+            if (begin(end, trial, waits[depth + 1]) == WAITING) {
+                ++depth;
+                trial = waits[depth].vowellength;
                 continue;
             }
-            n = left;  // its outcome is known: hand it on
         }
-    kept:
-        // The outcome at n is kept; the parse waiting for it goes on.
+        // The outcome at trial is kept: the parse waiting for it goes on.
         for (;;) {
-            if (depth == 0) return;
-            Wait& w = waits[depth - 1];
-            int table;
-            if (w.table == VOWELTRIAL) {
-                if (memo.known[n] & GAVE) {  // a syllable follows the vowel
-                    keeptail(w.vowellength, nullptr, 0, true);
-                    keep(w.length, w.initial, true, w.head, w.number, w.consumed);
-                    n = w.length;
-                    --depth;
-                    continue;
-                }
-                table = 0;
-            } else {
-                if (memo.known[n] & GAVEINITIAL) {  // a syllable with an initial follows the final
-                    const int finallength = w.vowellength - n;
-                    keeptail(w.vowellength, w.final, finallength, true);
-                    keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), numberwith(w.number, w.final),
-                         w.consumed + finallength);
-                    n = w.length;
-                    --depth;
-                    continue;
-                }
-                table = w.table + 1;
-            }
-            // The finals, each up to its trial.
-            const char* vowelend = end - w.vowellength;
-            const JamoCandidate* ending = nullptr;  // the final that ends the syllable
-            int endinglength = 0;
-            bool trial = false;
-            for (; table < memo.finalcount; ++table) {
-                int matched;
-                const JamoCandidate* final = match(vowelend, memo.finals[table], matched);
-                if (!final) continue;
-                const int rest = w.vowellength - matched;
-                if (rest <= 0 || ends(vowelend + matched, 0) || (memo.known[rest] & GAVEINITIAL)) {
-                    ending = final;
-                    endinglength = matched;
-                    break;
-                }
-                // A trial that needs an initial where none can begin gives none.
-                if (memo.known[rest] & PARSEDINITIAL ||
-                    !memo.initialbegins[static_cast<unsigned char>(vowelend[matched])])
-                    continue;
-                w.table = static_cast<std::uint8_t>(table);
-                w.final = final;
-                n = rest;
-                trial = true;
+            if (depth < 0) return;
+            Wait& w = waits[depth];
+            const int next = advance(end, w, memo.known[trial] & trialgave(w));
+            if (next) {
+                trial = next;
                 break;
             }
-            if (trial) break;
-            keeptail(w.vowellength, ending, endinglength, ending != nullptr);
-            keep(w.length, w.initial, ending != nullptr, withfinal(w.head, w.shift, ending),
-                 numberwith(w.number, ending), w.consumed + endinglength);
-            n = w.length;
+            trial = w.length;
             --depth;
         }
     }
