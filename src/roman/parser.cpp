@@ -364,6 +364,8 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
 
 // The string of the table that begins text, or nullptr; matched is its
 // length.  The first letter is folded whatever the case rule.
+// Inlined, as are the steps below: they run several times per syllable and
+// their call would cost about as much as they do.
 [[gnu::always_inline]] inline const JamoCandidate* match(const char* text, const Lookup& table, int& matched) {
     const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
     if (c0 == 0) return nullptr;  // nothing after a NUL may be read
