@@ -14,6 +14,7 @@
 
 #include "driver/options.h"
 #include "driver/settings.h"
+#include "hanja/words.h"
 #include "roman/scanner.h"
 
 namespace {
@@ -144,6 +145,7 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = 0;
+    if (Settings.words) wordsload(Settings.wordsfile);
 
     if (cmdtext[0]) {
         scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);

@@ -168,6 +168,15 @@ void argoption(const char* word) {
         Settings.utf8 = 1;
         return;
     }
+    if (std::strcmp(word, "words") == 0) {
+        Settings.words = 1;
+        return;
+    }
+    if (std::strncmp(word, "words=", 6) == 0) {
+        Settings.words = 1;
+        Settings.wordsfile = word + 6;
+        return;
+    }
     // --help and --version reach here as "-help" and "-version".
     if (std::strcmp(word, "-help") == 0) {
         for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stdout);

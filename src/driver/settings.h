@@ -57,6 +57,8 @@ struct SettingsRecord {
     Flag debug4 = 0;
     Flag debug5 = 0;
     Flag utf8 = 0;  // command-line word utf8: candidate lists in UTF-8
+    Flag words = 0;                 // command-line word words: word lines from the Hanja dictionary
+    const char* wordsfile = nullptr;  // words=FILE: that dictionary instead of the system one
 };
 
 extern SettingsRecord Settings;

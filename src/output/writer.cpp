@@ -165,6 +165,14 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
 
 }  // namespace
 
+void writewords(const char* spellings, const char* words) {
+    if (!Settings.output || !words[0]) return;
+    put(formatbuf, spellingfield(spellings));
+    put(words, std::strlen(words));
+    putbyte('\n');
+    if (Settings.debug2 || Settings.debug5) flush();
+}
+
 void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
     pieceline(text, is_syllable, lookup, piecewise);
     // The end of a line is the piece "\n", and the end of input none.

@@ -432,3 +432,40 @@ void syllablereset() {
     memohigh = 0;
     memoend = 0;
 }
+
+namespace {
+
+// What syllablekeep() set aside.
+std::uint8_t keptmemo[2][MAXLENGTH + 1];
+std::uint8_t kepttailmemo[MAXLENGTH + 1];
+int kepthigh = 0;
+std::uintptr_t keptend = 0;
+Flag keptseox = 0, keptcapon = 0;
+char keptdelim = 0;
+
+}  // namespace
+
+void syllablekeep() {
+    const std::size_t n = static_cast<std::size_t>(memohigh) + 1;
+    std::memcpy(keptmemo[0], memo[0], n);
+    std::memcpy(keptmemo[1], memo[1], n);
+    std::memcpy(kepttailmemo, tailmemo, n);
+    kepthigh = memohigh;
+    keptend = memoend;
+    keptseox = memoseox;
+    keptcapon = memocapon;
+    keptdelim = memodelim;
+}
+
+void syllablerestore() {
+    syllablereset();
+    const std::size_t n = static_cast<std::size_t>(kepthigh) + 1;
+    std::memcpy(memo[0], keptmemo[0], n);
+    std::memcpy(memo[1], keptmemo[1], n);
+    std::memcpy(tailmemo, kepttailmemo, n);
+    memohigh = kepthigh;
+    memoend = keptend;
+    memoseox = keptseox;
+    memocapon = keptcapon;
+    memodelim = keptdelim;
+}

@@ -50,3 +50,11 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
 // notices a change of them by itself as well).  Costs no more than the
 // longest line parsed since the last reset.
 void syllablereset();
+
+// Sets aside what the parser remembers of the current line, and puts it
+// back: parses made in between then change nothing for later calls, which
+// make (and under debug5 trace) the attempts they would have made without
+// them.  The syllables they found stay valid, for they depend only on
+// where they begin.
+void syllablekeep();
+void syllablerestore();
