@@ -137,7 +137,7 @@ void listwords(const HanjaList* list, int size, int syllables) {
 // Queries asked a little while before: a direct-mapped table by a hash of
 // the text.  The words depend on the settings that shape a Hanja's text, so
 // a change of those (through an option line) forgets them all.
-constexpr int CACHED = 1024;
+constexpr int CACHED = 4096;
 constexpr int CACHEDTEXT = 256;
 struct Cached {
     char hangul[WORDSYLLABLES * 3 + 1];  // empty: unused
