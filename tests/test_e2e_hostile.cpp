@@ -47,6 +47,7 @@ struct Rules {
     std::string zvoff = "[";
     std::string zvon = "]";
     bool starton = true;  // recognition on when the input begins
+    bool utf8 = false;    // characters are UTF-8, not Shift-JIS
 };
 
 // The text of each line as the scanner gets it: split at newlines, a CR
@@ -184,14 +185,18 @@ private:
             case Piece::plain:
                 if (!matches(j, t)) return false;
                 // where recognition is off, only single bytes, Shift-JIS
-                // characters and KS codes come out
-                if (!on && t.size() != 1 && !(t.size() == 2 && sjislead(static_cast<unsigned char>(t[0]))) &&
-                    t.compare(0, 4, "<ks:") != 0)
-                    return false;
+                // (or UTF-8) characters and KS codes come out
+                if (!on && t.size() != 1 && !character(t) && t.compare(0, 4, "<ks:") != 0) return false;
                 add(j + t.size(), on);
                 return true;
         }
         return false;
+    }
+
+    bool character(const std::string& t) const {
+        const auto lead = static_cast<unsigned char>(t[0]);
+        if (rules_.utf8) return t.size() == (lead >= 0xF0 ? 4u : lead >= 0xE0 ? 3u : lead >= 0xC2 ? 2u : 0u);
+        return t.size() == 2 && sjislead(lead);
     }
 
     const std::string& line_;
@@ -322,7 +327,7 @@ TEST(E2eHostile, BytesThatAreNoSyllableReachStandardOutput) {
         {{"-zvoff=((", "-zvon=))"}, '-', '*', "((", "))"},
         {{"-outzv"}, '-', '*', "[", "]", false},
         {{"-dump", "-jnew"}},
-        {{"-utf8"}},
+        {{"-utf8"}, '-', '*', "[", "]", true, true},
     };
     for (std::size_t n = 0; n < table.size(); ++n) {
         const Rules& rules = table[n];

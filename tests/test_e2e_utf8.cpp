@@ -1,4 +1,5 @@
-// -utf8 end to end: candidate lists, and only they, in UTF-8.
+// -utf8 end to end: candidate lists in UTF-8 (the input read as UTF-8 is in
+// test_e2e_hangul.cpp).
 #include <cstdint>
 #include <string>
 
@@ -24,7 +25,7 @@ TEST(E2eUtf8, CandidatesOnly) {
          "kak \t: 刻却各恪慤殼珏脚覺角閣\n \nkka \t: hanja eops-eum\n \n<*k>\n\n\n"},
         // an unconverted line and plain pieces pass unchanged
         {{"-utf8", "-notra"}, "an \x88\x9F\n", "an \x88\x9F\n"},
-        {{"-utf8"}, "\x88\x9F\n", "\x88\x9F\n\n\n"},
+        {{"-utf8"}, "\xE4\xBA\x9E\n", "\xE4\xBA\x9E\n\n\n"},
         // as an option line it names no option
         {{}, "//utf8\nan\n", "an  \t: " + sjis("安岸按晏案眼雁鞍顔鮟") + "\n\n\n"},
         {{"-utf8x"}, "", "", "unknown or illegal option \"utf8x\"\n", 1},

@@ -145,7 +145,7 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = 0;
-    if (Settings.words) wordsload(Settings.wordsfile);
+    if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
 
     if (cmdtext[0]) {
         scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);

@@ -168,6 +168,11 @@ void argoption(const char* word) {
         Settings.utf8 = 1;
         return;
     }
+    if (std::strcmp(word, "hangul") == 0) {
+        Settings.hangul = 1;
+        Settings.utf8 = 1;
+        return;
+    }
     if (std::strcmp(word, "words") == 0) {
         Settings.words = 1;
         return;

@@ -56,8 +56,9 @@ struct SettingsRecord {
     Flag debug3 = 0;
     Flag debug4 = 0;
     Flag debug5 = 0;
-    Flag utf8 = 0;  // command-line word utf8: candidate lists in UTF-8
-    Flag words = 0;                 // command-line word words: word lines from the Hanja dictionary
+    Flag utf8 = 0;    // command-line word utf8 (or hangul): UTF-8 input, candidate lists in UTF-8
+    Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
+    Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
     const char* wordsfile = nullptr;  // words=FILE: that dictionary instead of the system one
 };
 

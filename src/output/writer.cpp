@@ -9,7 +9,9 @@
 #include "driver/settings.h"
 #include "hanja/catalogue.h"
 #include "hanja/jistable.h"
+#include "hanja/ksunicode.h"
 #include "hanja/reading.h"
+#include "roman/jamo.h"
 
 namespace {
 
@@ -127,6 +129,45 @@ void putreading(const char* text, const ReadingEntry* entry) {
     put(linepool + line.offset, line.length);
 }
 
+// Under hangul a converted line is written as one line of text: a syllable
+// as its Hangul, a standalone jamo as its compatibility jamo, a KS code in
+// the form "<ks:xxxx>" as its character, each where it has one, and every
+// other piece as it is.
+bool hexdigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+int hexvalue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+void puthangulpiece(const char* text) {
+    if (text[0] == '\n' && text[1] == '\0') {
+        putbyte('\n');
+        return;
+    }
+    if (text[0] == '<' && text[1] == 'k' && text[2] == 's' && text[3] == ':' && hexdigit(text[4]) &&
+        hexdigit(text[5]) && hexdigit(text[6]) && hexdigit(text[7]) && text[8] == '>' && text[9] == '\0') {
+        std::uint16_t code = 0;
+        for (int i = 4; i < 8; ++i) code = static_cast<std::uint16_t>(code << 4 | hexvalue(text[i]));
+        if (const char* character = ksutf8(code)) {
+            put(character, std::strlen(character));
+            return;
+        }
+    }
+    put(text, std::strlen(text));
+}
+
+void puthangulsyllable(const char* text, int lookup) {
+    char hangul[HANGULSIZE];
+    if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
+        put(hangul, static_cast<std::size_t>(n));
+    } else if (lookup) {
+        put(text, std::strlen(text));
+    } else {
+        putbyte('<');
+        putbyte(Settings.nath);
+        put(text, std::strlen(text));
+        putbyte('>');
+    }
+}
+
 void tracesyllable(const char* text, int lookup) {
     int index = syllableindex(text);
     const char* format = index < 0 ? "<#%s>" : lookup ? "<%s>" : "<*%s>";
@@ -142,12 +183,19 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
     if (!is_syllable) {
         if (Settings.debug2 && text) std::fputs(text, stderr);
         if (Settings.output) {
-            putline(text);
+            if (Settings.hangul)
+                puthangulpiece(text);
+            else
+                putline(text);
         }
         return;
     }
     if (Settings.debug2) tracesyllable(text, lookup);
     if (!Settings.output) return;
+    if (Settings.hangul) {
+        puthangulsyllable(text, lookup);
+        return;
+    }
     std::size_t n;
     if (!lookup) {
         formatbuf[0] = '<';

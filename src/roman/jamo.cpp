@@ -7,7 +7,9 @@
 #include "roman/jamo.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 // Initial consonants; 18 rows.
 extern constexpr JamoSpelling initials[] = {
@@ -459,4 +461,150 @@ const JamoIndex* jamoindex(const JamoSpelling* table) {
                                    &seoxvowelsindex, &seoxfinalsindex, &nathjamoindex, &seoxnathjamoindex})
         if (index->table == table) return index;
     return nullptr;
+}
+
+// The Unicode jamo of the rows, and a syllable's Hangul.
+namespace {
+
+#include "roman/jamounicode.inc"
+
+// One kind of a syllable's parts: the rows of its tables, each spelling
+// packed into 32 bits, the first byte the lowest, with its jamo.
+template <int N>
+struct HangulParts {
+    std::uint32_t packed[N];
+    char32_t jamo[N];
+};
+
+constexpr std::uint32_t packpart(const char* s, int n) {
+    std::uint32_t packed = 0;
+    for (int i = 0; i < n; ++i) packed |= std::uint32_t{static_cast<unsigned char>(s[i])} << (8 * i);
+    return packed;
+}
+
+struct RowsJamo {
+    const JamoSpelling* table;
+    const char32_t* jamo;
+    int rows;
+};
+
+template <int N>
+constexpr HangulParts<N> hangulparts(std::initializer_list<RowsJamo> tables) {
+    HangulParts<N> h{};
+    int n = 0;
+    for (const RowsJamo& t : tables) {
+        if (rowcount(t.table) != t.rows) throw "a table and its jamo differ in rows";
+        for (int i = 0; i < t.rows; ++i) {
+            if (length(t.table[i].spelling) > 3) throw "a part's spelling longer than three letters";
+            h.packed[n] = packpart(t.table[i].spelling, length(t.table[i].spelling));
+            h.jamo[n++] = t.jamo[i];
+        }
+    }
+    return h;
+}
+
+template <typename T, std::size_t N>
+constexpr int rowsof(const T (&)[N]) {
+    return static_cast<int>(N);
+}
+
+constexpr auto initialparts = hangulparts<rowsof(initialsunicode) + rowsof(seoxinitialsunicode)>(
+    {{initials, initialsunicode, rowsof(initialsunicode)},
+     {seoxinitials, seoxinitialsunicode, rowsof(seoxinitialsunicode)}});
+constexpr auto vowelparts = hangulparts<rowsof(vowelsunicode) + rowsof(seoxvowelsunicode)>(
+    {{vowels, vowelsunicode, rowsof(vowelsunicode)}, {seoxvowels, seoxvowelsunicode, rowsof(seoxvowelsunicode)}});
+constexpr auto finalparts =
+    hangulparts<rowsof(finals1unicode) + rowsof(finals2unicode) + rowsof(seoxfinalsunicode)>(
+        {{finals1, finals1unicode, rowsof(finals1unicode)},
+         {finals2, finals2unicode, rowsof(finals2unicode)},
+         {seoxfinals, seoxfinalsunicode, rowsof(seoxfinalsunicode)}});
+
+// The jamo of a part of n characters, or 0 where no row spells it.
+template <int N>
+char32_t partjamo(const HangulParts<N>& parts, const char* s, int n) {
+    if (n > 3) return 0;
+    const std::uint32_t packed = packpart(s, n);
+    for (int i = 0; i < N; ++i)
+        if (parts.packed[i] == packed) return parts.jamo[i];
+    return 0;
+}
+
+// Vowel spellings are made of these characters, and consonant spellings of
+// none of them: a syllable's spelling divides at them into its three parts.
+constexpr bool vowelletter(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'w' || c == 'y' || c == '@';
+}
+
+constexpr bool partsdivide() {
+    for (int i = 0; i < rowcount(vowels); ++i)
+        for (const char* s = vowels[i].spelling; *s; ++s) if (!vowelletter(*s)) return false;
+    for (int i = 0; i < rowcount(seoxvowels); ++i)
+        for (const char* s = seoxvowels[i].spelling; *s; ++s) if (!vowelletter(*s)) return false;
+    for (const JamoSpelling* t : {initials, seoxinitials, finals1, finals2, seoxfinals})
+        for (; t->spelling; ++t)
+            for (const char* s = t->spelling; *s; ++s) if (vowelletter(*s)) return false;
+    return true;
+}
+static_assert(partsdivide());
+
+int pututf8(char32_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (c >> 12));  // every jamo and syllable is in the BMP
+    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+}
+
+// The modern jamo: 19 initials, 21 vowels and 27 finals, in the order that
+// composes the syllables U+AC00 to U+D7A3.
+constexpr char32_t CHOSEONG = 0x1100, JUNGSEONG = 0x1161, JONGSEONG = 0x11A7;
+constexpr char32_t IEUNG = 0x110B;  // the initial of a syllable spelled without one
+
+}  // namespace
+
+int syllablehangul(const char* spelling, char* out) {
+    int i = 0;
+    while (spelling[i] && !vowelletter(spelling[i])) ++i;
+    int v = i;
+    while (spelling[v] && vowelletter(spelling[v])) ++v;
+    int f = v;
+    while (spelling[f]) ++f;
+    out[0] = '\0';
+    const char32_t initial = i == 0 ? IEUNG : partjamo(initialparts, spelling, i);
+    const char32_t vowel = v == i ? 0 : partjamo(vowelparts, spelling + i, v - i);
+    const char32_t final = f == v ? 0 : partjamo(finalparts, spelling + v, f - v);
+    if (!initial || !vowel || (f != v && !final)) return 0;
+    int n;
+    if (initial - CHOSEONG < 19 && vowel - JUNGSEONG < 21 && (!final || final - JONGSEONG - 1 < 27)) {
+        const char32_t syllable = 0xAC00 + ((initial - CHOSEONG) * 21 + (vowel - JUNGSEONG)) * 28 +
+                                  (final ? final - JONGSEONG : 0);
+        n = pututf8(syllable, out);
+    } else {
+        n = pututf8(initial, out);
+        n += pututf8(vowel, out + n);
+        if (final) n += pututf8(final, out + n);
+    }
+    out[n] = '\0';
+    return n;
+}
+
+int nathhangul(const char* spelling, char* out) {
+    out[0] = '\0';
+    for (const auto& [table, jamo] : {std::pair{nathjamo, nathjamounicode}, std::pair{seoxnathjamo, seoxnathjamounicode}})
+        for (int i = 0; table[i].spelling; ++i)
+            if (same(table[i].spelling, spelling)) {
+                if (!jamo[i]) return 0;
+                const int n = pututf8(jamo[i], out);
+                out[n] = '\0';
+                return n;
+            }
+    return 0;
 }

@@ -105,3 +105,18 @@ extern const JamoBegins jamobegins;
 
 // The index of one of the nine tables above, or nullptr for another table.
 const JamoIndex* jamoindex(const JamoSpelling* table);
+
+// Room for the Hangul of a syllable: three jamo of three bytes and a NUL.
+constexpr int HANGULSIZE = 16;
+
+// The Hangul of a syllable's canonical spelling, in UTF-8 and NUL-terminated,
+// into out (HANGULSIZE bytes): the modern syllable (U+AC00 to U+D7A3) whose
+// spelling it is, else the conjoining jamo of its initial (ieung for none),
+// vowel and final, which the extension tables may give.  Gives the length;
+// 0, with out empty, where no rows spell the syllable or one has no jamo.
+int syllablehangul(const char* spelling, char* out);
+
+// The compatibility jamo (U+3131 to U+318E) of a standalone jamo's spelling,
+// in UTF-8 into out (HANGULSIZE bytes); gives its length, 0 where the row of
+// that spelling has none or there is no such row.
+int nathhangul(const char* spelling, char* out);

@@ -1,5 +1,5 @@
-// The line scanner: cuts a converted line into Shift-JIS characters, KS
-// codes, syllables, nath-marked jamo, runs of letters and single bytes, and
+// The line scanner: cuts a converted line into Shift-JIS (or, under utf8,
+// UTF-8) characters, KS codes, syllables, nath-marked jamo, runs of letters and single bytes, and
 // switches recognition at the zvoff and zvon texts.
 #include "roman/scanner.h"
 
@@ -10,7 +10,6 @@
 #include "driver/settings.h"
 #include "hanja/words.h"
 #include "output/writer.h"
-#include "roman/hangulstub.h"  // TEMPORARY
 #include "roman/jamo.h"
 #include "roman/parser.h"
 
@@ -19,6 +18,25 @@ namespace {
 char piecebuf[LINESIZE];  // every piece that is not a syllable
 
 int sjislead(unsigned char c) { return (c >= 0x80 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Length of the well-formed UTF-8 sequence of two to four bytes at text, or
+// 0: no overlong form, no surrogate, nothing above U+10FFFF.  A NUL is no
+// continuation byte, so nothing beyond the line's end is read.
+int utf8length(const char* text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    auto within = [](unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; };
+    const unsigned char c = s[0];
+    if (within(c, 0xC2, 0xDF)) return within(s[1], 0x80, 0xBF) ? 2 : 0;
+    if (within(c, 0xE0, 0xEF)) {
+        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+        return within(s[1], low, high) && within(s[2], 0x80, 0xBF) ? 3 : 0;
+    }
+    if (within(c, 0xF0, 0xF4)) {
+        const unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+        return within(s[1], low, high) && within(s[2], 0x80, 0xBF) && within(s[3], 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
 
 bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -127,7 +145,8 @@ char wordspellings[WORDSYLLABLES * 8];
 // taken the bytes of it and of a dropped delimiter; nullptr where the piece
 // at q is anything else.  Mirrors the scan's tests in their order.
 const char* syllableahead(const char* q, int left, int& taken) {
-    if (left <= 0 || sjislead(static_cast<unsigned char>(*q)) || kscode(q)) return nullptr;
+    if (left <= 0 || (Settings.utf8 ? utf8length(q) != 0 : sjislead(static_cast<unsigned char>(*q))) || kscode(q))
+        return nullptr;
     const std::size_t n = std::strlen(Settings.zvoff);
     if (n == 0 || std::strncmp(q, Settings.zvoff, n) == 0) return nullptr;  // recognition switched off
     if (!isletter(*q) && *q != Settings.nath && !syllablemaybegins(*q)) return nullptr;
@@ -217,7 +236,7 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
         return;
     }
     syllablereset();
-    const bool words = Settings.words && Settings.output;
+    const bool words = Settings.words && !Settings.hangul && Settings.output;
     aheadcount = 0;
     wordat = -1;
     wordfrom = 0;
@@ -241,8 +260,17 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
         Settings.inzv = on;
         return true;
     };
+    // Under utf8 a UTF-8 character stands where a Shift-JIS one would; any
+    // other byte goes on to the tests that follow.
+    const bool utf8 = Settings.utf8;
     while (left > 0) {
-        if (sjislead(static_cast<unsigned char>(*p))) {
+        if (utf8) {
+            if (int n = utf8length(p)) {
+                plainpiece(p, n);
+                take(n);
+                continue;
+            }
+        } else if (sjislead(static_cast<unsigned char>(*p))) {
             plainpiece(p, 2);
             take(2);
             continue;
