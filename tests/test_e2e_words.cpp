@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2ecase.h"
 #include "iconvtext.h"
+#include "modernsyllables.h"
 
 namespace {
 
@@ -146,6 +149,209 @@ TEST(E2eWords, BadDictionariesAreFatalBeforeAnyOutput) {
         {{"-words=/nonexistent/hanja.txt", "-hangul", "han-kuk"}, "", "한국\n"},
         {{"-wordsx"}, "", "", "unknown or illegal option \"wordsx\"\n", 1},
     });
+}
+
+// The code points of a UTF-8 text, or nothing when it is ill-formed.
+std::vector<char32_t> codepoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return {};
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+// The dictionary as this test reads its lines: "key:word:comment", lines
+// beginning with '#' are comments.  Kept: entries whose key is modern
+// Hangul syllables and whose word is CJK ideographs (unified, their
+// extensions, compatibility), each word once per key, in the file's order.
+struct OwnReading {
+    std::map<std::string, std::vector<std::string>> words;
+    std::size_t longest = 0;  // syllables of the longest key
+};
+
+OwnReading readdictionary(const char* path) {
+    OwnReading d;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::size_t second = line.find(':', colon + 1);
+        const std::string key = line.substr(0, colon);
+        const std::string word = line.substr(colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1);
+        const std::vector<char32_t> k = codepoints(key), w = codepoints(word);
+        bool counts = !k.empty() && !w.empty();
+        for (char32_t c : k) counts = counts && c >= 0xAC00 && c <= 0xD7A3;
+        for (char32_t c : w)
+            counts = counts && ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+                                (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF));
+        if (!counts) continue;
+        std::vector<std::string>& list = d.words[key];
+        bool earlier = false;
+        for (const std::string& e : list) earlier = earlier || e == word;
+        if (!earlier) list.push_back(word);
+        d.longest = std::max(d.longest, k.size());
+    }
+    return d;
+}
+
+// One output line of a listing of syllables: a syllable's, a word line
+// (its spelling field joined with '-'), or any other piece's.
+struct Item {
+    enum { SYLLABLE, WORD, OTHER } kind;
+    std::string spelling;  // of a syllable, or the spellings of a word
+    std::string line;      // the whole output line
+};
+
+// The listing of every input line, cut at the two empty lines that end it.
+std::vector<std::vector<Item>> listings(const std::string& out) {
+    std::vector<std::vector<Item>> all(1);
+    std::istringstream in(out);
+    std::string line;
+    int empty = 0;
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            if (++empty == 2) {
+                all.emplace_back();
+                empty = 0;
+            }
+            continue;
+        }
+        const std::size_t field = line.find("\t: ");
+        std::string spelling = field == std::string::npos ? "" : line.substr(0, field);
+        while (!spelling.empty() && spelling.back() == ' ') spelling.pop_back();
+        const bool named = !spelling.empty() && spelling.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+        all.back().push_back({!named ? Item::OTHER : spelling.find('-') != std::string::npos ? Item::WORD : Item::SYLLABLE,
+                              spelling, line});
+    }
+    all.pop_back();
+    return all;
+}
+
+// The listing with word lines where the rule puts them: in every run of
+// syllables, from its first on, the longest sequence of two or more whose
+// Hangul is a key takes its syllables and is followed by its word line.
+std::vector<Item> withwords(const std::vector<Item>& listing, const OwnReading& d,
+                            const std::map<std::string, char32_t>& syllable) {
+    std::vector<Item> out;
+    std::vector<Item> run;
+    auto endrun = [&]() {
+        std::size_t i = 0;
+        while (i < run.size()) {
+            std::size_t taken = 0;
+            for (std::size_t n = std::min(d.longest, run.size() - i); n >= 2 && !taken; --n) {
+                std::string key, spellings;
+                for (std::size_t k = i; k < i + n; ++k) {
+                    auto found = syllable.find(run[k].spelling);
+                    key += found == syllable.end() ? "?" : utf8of(found->second);
+                    spellings += (k > i ? "-" : "") + run[k].spelling;
+                }
+                auto entry = d.words.find(key);
+                if (entry == d.words.end()) continue;
+                taken = n;
+                for (std::size_t k = i; k < i + n; ++k) out.push_back(run[k]);
+                std::string line = spellings;
+                while (line.size() < 4) line += ' ';
+                line += "\t: ";
+                for (std::size_t w = 0; w < entry->second.size(); ++w) line += (w ? " " : "") + entry->second[w];
+                out.push_back({Item::WORD, spellings, line});
+            }
+            if (!taken) out.push_back(run[i]);
+            i += taken ? taken : 1;
+        }
+        run.clear();
+    };
+    for (const Item& item : listing) {
+        if (item.kind == Item::SYLLABLE) {
+            run.push_back(item);
+        } else {
+            endrun();
+            out.push_back(item);
+        }
+    }
+    endrun();
+    return out;
+}
+
+TEST(E2eWords, WordLinesAreThoseTheDictionaryFileGives) {
+    const OwnReading d = readdictionary(TARVIK_HANJA_DICTIONARY);
+    ASSERT_GT(d.words.size(), 100000u);
+    ASSERT_LE(d.longest, 24u);  // the bound of the sequences tried
+    std::map<std::string, char32_t> syllable;
+    const std::vector<std::string> spellings = modernspellings();
+    for (std::size_t i = 0; i < spellings.size(); ++i) syllable[spellings[i]] = static_cast<char32_t>(0xAC00 + i);
+
+    // Real words, every 61st key of two or more syllables, romanized and run
+    // together six to a line: with a delimiter after every syllable, and
+    // with none, where the parse may cut them otherwise.
+    std::string delimited, joined;
+    int taken = 0, inline_ = 0;
+    std::size_t seen = 0;
+    for (const auto& [key, words] : d.words) {
+        const std::vector<char32_t> k = codepoints(key);
+        if (k.size() < 2 || seen++ % 61 != 0) continue;
+        for (char32_t c : k) {
+            if (!delimited.empty() && delimited.back() != '\n') delimited += '-';
+            delimited += spellings[c - 0xAC00];
+            joined += spellings[c - 0xAC00];
+        }
+        ++taken;
+        if (++inline_ == 6) {
+            delimited += '\n';
+            joined += '\n';
+            inline_ = 0;
+        }
+    }
+    ASSERT_GT(taken, 2000);
+    for (const std::string& text : {delimited, joined}) {
+        const RunResult plain = runtarvik({"-utf8"}, text);
+        const RunResult words = runtarvik({"-utf8", "-words"}, text);
+        ASSERT_EQ(words.status, 0);
+        const auto before = listings(plain.out), after = listings(words.out);
+        ASSERT_EQ(before.size(), after.size());
+        std::size_t lines = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const std::vector<Item> expected = withwords(before[i], d, syllable);
+            ASSERT_EQ(expected.size(), after[i].size()) << "input line " << i + 1;
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                ASSERT_EQ(expected[k].line, after[i][k].line) << "input line " << i + 1;
+                lines += expected[k].kind == Item::WORD;
+            }
+        }
+        EXPECT_GT(lines, static_cast<std::size_t>(taken) / 2);
+        // Shift-JIS: the same sequences, each line present where a word of
+        // it has KS C 5601 codes for all its characters.
+        const auto sjislistings = listings(runtarvik({"-words"}, text).out);
+        ASSERT_EQ(sjislistings.size(), after.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            std::vector<std::string> wanted, got;
+            for (const Item& item : after[i]) {
+                if (item.kind != Item::WORD) continue;
+                const auto& list = d.words.at([&] {
+                    std::string key;
+                    for (std::size_t at = 0, next; at <= item.spelling.size(); at = next + 1) {
+                        next = item.spelling.find('-', at);
+                        if (next == std::string::npos) next = item.spelling.size();
+                        key += utf8of(syllable.at(item.spelling.substr(at, next - at)));
+                    }
+                    return key;
+                }());
+                bool writable = false;
+                for (const std::string& w : list) writable = writable || converted("EUC-KR", "UTF-8", w) != "<iconv failed>";
+                if (writable) wanted.push_back(item.spelling);
+            }
+            for (const Item& item : sjislistings[i])
+                if (item.kind == Item::WORD) got.push_back(item.spelling);
+            ASSERT_EQ(wanted, got) << "input line " << i + 1;
+        }
+    }
 }
 
 }  // namespace
