@@ -1,7 +1,9 @@
 // -words end to end: word lines from the Hanja dictionary after the line of
 // a key's last syllable, in Shift-JIS and in UTF-8, from the system
 // dictionary and from a small one of the test's own; bad dictionaries.
+#include <pty.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -351,6 +353,66 @@ TEST(E2eWords, WordLinesAreThoseTheDictionaryFileGives) {
                 if (item.kind == Item::WORD) got.push_back(item.spelling);
             ASSERT_EQ(wanted, got) << "input line " << i + 1;
         }
+    }
+}
+
+// Standard output and standard error of a run on one terminal, as the
+// user sees them there, the terminal's CR LF line ends included.
+std::string onterminal(const std::vector<std::string>& args) {
+    int master;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(TARVIK_BINARY)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TARVIK_BINARY, argv.data());
+        _exit(127);
+    }
+    std::string seen;
+    char buf[4096];
+    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;) seen.append(buf, static_cast<std::size_t>(n));
+    close(master);
+    waitpid(pid, nullptr, 0);
+    return seen;
+}
+
+// The text without its word lines: lines that begin with spellings joined
+// with '-' and the field's tab.
+std::string withoutwordlines(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, end - at);
+        const std::size_t field = line.find("\t: ");
+        const std::string head = field == std::string::npos ? "" : line.substr(0, field);
+        const bool word = head.find('-') != std::string::npos &&
+                          head.find_first_not_of("abcdefghijklmnopqrstuvwxyz- ") == std::string::npos;
+        if (!word) out += line;
+        at = end;
+    }
+    return out;
+}
+
+TEST(E2eWords, TracesKeepTheirPlaceBetweenTheOutputLines) {
+    // Runs with words and runs without, capitals, a jamo, a switch string.
+    const std::string text =
+        "Dae-han-min-kuk-eun min-ju-kong-hwa-kuk-i-ta hankukeo annyeonghaseyo HanGeul KOREA *k kka [han-kuk] "
+        "an-nyeong-hi ka-se-yo i-i-i-i-i";
+    for (std::vector<std::string> trace : {std::vector<std::string>{"-debug2"}, {"-debug5"}, {"-debug2", "-debug5"},
+                                           {"-debug5", "-seox"}, {"-debug5", "-capoff"}}) {
+        std::vector<std::string> plain = trace, words = trace;
+        plain.push_back(text);
+        words.push_back("-words");
+        words.push_back(text);
+        const RunResult a = runtarvik(plain, ""), b = runtarvik(words, "");
+        EXPECT_EQ(a.err, b.err) << trace[0];
+        EXPECT_EQ(a.out, withoutwordlines(b.out)) << trace[0];
+        EXPECT_NE(a.out, b.out) << trace[0];
+        // on a terminal, where both streams meet in the order of the writes
+        const std::string together = onterminal(plain), withwords = onterminal(words);
+        EXPECT_EQ(together, withoutwordlines(withwords)) << trace[0];
+        EXPECT_NE(together, withwords) << trace[0];
     }
 }
 
