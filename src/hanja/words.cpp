@@ -136,7 +136,7 @@ void listwords(const HanjaList* list, int size, int syllables) {
 
 // Queries asked a little while before: a direct-mapped table by a hash of
 // the text.  The words depend on the settings that shape a Hanja's text, so
-// a change of those (through an option line) forgets them all.
+// a change of those (jnew and dump through an option line) forgets them all.
 constexpr int CACHED = 4096;
 constexpr int CACHEDTEXT = 256;
 struct Cached {
@@ -146,7 +146,7 @@ struct Cached {
     char words[CACHEDTEXT];
 };
 Cached cache[CACHED];
-Flag cachejnew = 0, cachedump = 0;
+Flag cachejnew = 0, cachedump = 0, cacheutf8 = 0;
 
 }  // namespace
 
@@ -181,10 +181,11 @@ void wordsload(const char* file) {
 }
 
 int wordmatch(const char* hangul, int count) {
-    if (cachejnew != Settings.jnew || cachedump != Settings.dump) {
+    if (cachejnew != Settings.jnew || cachedump != Settings.dump || cacheutf8 != Settings.utf8) {
         for (Cached& entry : cache) entry.hangul[0] = '\0';
         cachejnew = Settings.jnew;
         cachedump = Settings.dump;
+        cacheutf8 = Settings.utf8;
     }
     const std::size_t length = static_cast<std::size_t>(count) * 3;
     std::uint32_t hash = 2166136261u;
