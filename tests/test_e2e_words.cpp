@@ -106,7 +106,8 @@ TEST(E2eWords, OwnDictionary) {
         "가나다라:가나다羅:\n"
         "나다:㐀多:\n"
         "다라:寗羅:\n"
-        "다라:多羅:\n");
+        "다라:多羅:\n"
+        "뻁가:加可:\n");
     const std::string KA = "ka  \t: ", NA = "na  \t: ", TA = "ta  \t: ", RA = "ra  \t: ";
     auto listing = [](std::vector<std::string> args, const std::string& in) {
         return runtarvik(args, in).out;
@@ -116,6 +117,9 @@ TEST(E2eWords, OwnDictionary) {
     auto line = [](const std::string& listing) { return listing.substr(0, listing.size() - 2); };
     expectruns({
         {{d.option(), "-utf8", "ka-na"}, "", line(ka) + line(na) + "ka-na\t: 家那 加羅\n" + END},
+        // a syllable of the longest spelling, eight letters
+        {{d.option(), "-utf8", "ppyaelth-ka"}, "",
+         line(listing({"-utf8"}, "ppyaelth")) + line(ka) + "ppyaelth-ka\t: 加可\n" + END},
         // the longest key that counts, then on after it
         {{d.option(), "-utf8", "ka-na-ta-ra"}, "",
          line(ka) + line(na) + line(ta) + "ka-na-ta\t: 伽那多\n" + line(ra) + END},

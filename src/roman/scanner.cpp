@@ -125,20 +125,21 @@ int capitalsdivide(const char* text, int length) {
 // parsed ahead (they are the pieces the scan is going to meet, and their
 // parses are remembered for it) and the longest key of the dictionary that
 // their Hangul begins with is looked up; the word line follows the line of
-// the key's last syllable.  Only text already written is parsed ahead of
-// the scan: a decision needs nothing before it is due.
+// the key's last syllable.  The look-ahead comes after the line of the
+// syllable it starts from and writes nothing, so every other line and
+// trace comes where it comes without word lines.
 struct Ahead {
     int at;     // where the syllable begins, from the line's start
     int next;   // where the piece after it (and its dropped delimiter) begins
     bool modern;        // its Hangul is one modern syllable, as a key's are
     char hangul[4];     // that syllable in UTF-8
-    char spelling[8];   // its spelling, NUL-terminated
+    char spelling[9];   // its spelling (at most eight letters), NUL-terminated
 };
 Ahead ahead[WORDSYLLABLES];  // the syllables from the current start on
 int aheadcount = 0;
 int wordat = -1;             // the syllable whose line the word line follows
 int wordfrom = 0;            // syllables before this belong to a word already taken
-char wordspellings[WORDSYLLABLES * 8];
+char wordspellings[WORDSYLLABLES * 9];
 
 // The syllable that the scan takes at q, left bytes before the end of the
 // line, when it comes there right after a syllable: its spelling, and in
@@ -165,8 +166,9 @@ void remember(Ahead& a, int at, int next, const char* spelling) {
     std::strncpy(a.spelling, spelling, sizeof a.spelling - 1);
     a.spelling[sizeof a.spelling - 1] = '\0';
     char hangul[HANGULSIZE];
-    const int n = syllablehangul(spelling, hangul);
-    a.modern = n == 3 && static_cast<unsigned char>(hangul[0]) >= 0xEA && static_cast<unsigned char>(hangul[0]) <= 0xED;
+    // A modern syllable is three bytes of UTF-8; conjoining jamo, two or
+    // three of them, take six or more.
+    a.modern = syllablehangul(spelling, hangul) == 3;
     if (a.modern) std::memcpy(a.hangul, hangul, 4);
 }
 
