@@ -118,9 +118,10 @@ int readline(char* buf, int size, long lineno) {
     }
     buf[n] = '\0';
     if (inerror) fatal(1, "read error on standard input\n");
-    int length = static_cast<int>(std::strlen(buf));
-    if (length >= size - 1) fatal(1, "line #%ld too long\n", lineno);
-    return length;
+    // The limit is on the bytes read, whatever NUL they hold: a NUL cuts
+    // the text of a line, not the line.
+    if (n >= room) fatal(1, "line #%ld too long\n", lineno);
+    return static_cast<int>(std::strlen(buf));
 }
 
 int stripnl(char* buf, int length) {
