@@ -40,7 +40,7 @@ void takeline(int length) {
         return;
     }
     setoption(p + 2);
-    if (Settings.optmode == 2 || (Settings.optmode == 1 && !ownoption(p + 2)))
+    if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
         scanline(linebuf, static_cast<std::int16_t>(length), 0);
 }
 
@@ -144,7 +144,7 @@ int tarvikmain(int argc, char** argv) {
             addword(word);
     }
     checkcodes();
-    Settings.optmode = 0;
+    Settings.optmode = OPTRM;
 
     if (cmdtext[0]) {
         scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);
