@@ -106,7 +106,7 @@ void settings(Input& in) {
     if (zv & 0x10) Settings.inzv = 0;
     if (zv & 0x20) Settings.trans = Settings.trans2 = 0;
     if (zv & 0x40) Settings.words = 1;
-    Settings.optmode = 0;
+    Settings.optmode = OPTRM;
 }
 
 // Cuts every run of non-blank characters to MAXTOKEN, in place; gives the
@@ -134,7 +134,7 @@ void takeline(char* line, std::size_t length) {
     length = cuttokens(line, length);
     p = skipblanks(line);
     setoption(p + 2);
-    if (Settings.optmode == 2 || (Settings.optmode == 1 && !ownoption(p + 2)))
+    if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
         scanline(line, static_cast<std::int16_t>(length), 0);
 }
 

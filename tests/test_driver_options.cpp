@@ -86,11 +86,11 @@ TEST_F(Fresh, LaterOptionsUndoEarlierOnes) {
 
 TEST_F(Fresh, OptionModes) {
     setoption("optthru");
-    EXPECT_EQ(Settings.optmode, 2);
+    EXPECT_EQ(Settings.optmode, OPTTHRU);
     setoption("optrm");
-    EXPECT_EQ(Settings.optmode, 0);
+    EXPECT_EQ(Settings.optmode, OPTRM);
     setoption("optdft");
-    EXPECT_EQ(Settings.optmode, 1);
+    EXPECT_EQ(Settings.optmode, OPTDFT);
 }
 
 TEST_F(Fresh, UnknownTextsChangeNothing) {

@@ -16,14 +16,9 @@ Uses the standard library only; refuses to write anything when a check fails.
 """
 
 import emit
-from emit import CheckFailed
+from emit import check
 
 HANJA = 4888
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def codes():

@@ -15,12 +15,16 @@ constexpr int PARAMSIZE = 20;   // a string setting: at most 19 characters
 
 using Flag = std::uint8_t;
 
+// What becomes of the option lines of the input (Settings.optmode): all
+// dropped, dropped where TARVIK takes the option itself, all written on.
+constexpr std::int16_t OPTRM = 0, OPTDFT = 1, OPTTHRU = 2;
+
 struct SettingsRecord {
     long lineno = 0;  // input line being processed; wide, so it never wraps
     Flag trans = 1;
     Flag inzv = 1;
     Flag trans2 = 1;
-    std::int16_t optmode = 1;  // 0 optrm, 1 optdft, 2 optthru
+    std::int16_t optmode = OPTDFT;
     char delim = '-';
     char nath = '*';
     Flag capon = 1;

@@ -66,14 +66,18 @@ void putbyte(char c) {
     outbuf[outlength++] = c;
 }
 
-// Puts text and a newline.  Such pieces are mostly a byte or two long: a
-// copy byte by byte costs less than measuring them first.  A longer one,
-// a run of letters as long as the line, is measured and copied at once.
-void putline(const char* text) {
+// Puts a piece's text.  Pieces are mostly a byte or two long: a copy byte
+// by byte costs less than measuring them first.  A longer one, a run of
+// letters as long as the line, is measured and copied at once.
+void puttext(const char* text) {
     constexpr int SHORT = 8;
     int k = 0;
     while (k < SHORT && text[k]) putbyte(text[k++]);
     if (text[k]) put(text + k, std::strlen(text + k));
+}
+
+void putline(const char* text) {
+    puttext(text);
     putbyte('\n');
 }
 
@@ -147,23 +151,25 @@ void puthangulpiece(const char* text) {
         std::uint16_t code = 0;
         for (int i = 4; i < 8; ++i) code = static_cast<std::uint16_t>(code << 4 | hexvalue(text[i]));
         if (const char* character = ksutf8(code)) {
-            put(character, std::strlen(character));
+            puttext(character);
             return;
         }
     }
-    put(text, std::strlen(text));
+    puttext(text);
 }
 
 void puthangulsyllable(const char* text, int lookup) {
-    char hangul[HANGULSIZE];
-    if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
-        put(hangul, static_cast<std::size_t>(n));
+    // The Hangul is written straight into the buffer.
+    if (outlength > sizeof outbuf - HANGULSIZE) flush();
+    char* at = outbuf + outlength;
+    if (int n = lookup ? syllablehangul(text, at) : nathhangul(text, at)) {
+        outlength += static_cast<std::size_t>(n);
     } else if (lookup) {
-        put(text, std::strlen(text));
+        puttext(text);
     } else {
         putbyte('<');
         putbyte(Settings.nath);
-        put(text, std::strlen(text));
+        puttext(text);
         putbyte('>');
     }
 }
