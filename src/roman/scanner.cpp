@@ -187,8 +187,9 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
         remember(ahead[0], at, next, spelling);
     }
     if (!ahead[0].modern) return;
-    // Parsed ahead without their traces, and forgotten again where the
-    // trace would show what is remembered.
+    // Parsed ahead without traces; under debug5 what the parser remembers
+    // is set aside and put back, so that the scan's own parses make, and
+    // trace, the attempts they make without the look-ahead.
     const Flag debug5 = Settings.debug5;
     if (debug5) syllablekeep();
     Settings.debug5 = 0;
