@@ -11,7 +11,8 @@
 //   byte 2   the nath character; 0x00, blank and tab keep '*'
 //   byte 3   switch strings: bits 0-1 zvoff, bits 2-3 zvon, each 0 = the
 //            default, 1 = empty, 2 or 3 = a string taken from the input;
-//            0x10 recognition off at the start (outzv), 0x20 notra
+//            0x10 recognition off at the start (outzv), 0x20 notra, 0x40
+//            words (the system dictionary, loaded once for all inputs)
 //   then     for zvoff, then zvon, when taken from the input: a length
 //            byte (modulo 20) and that many bytes, of which the part before
 //            the first NUL, blank, tab or newline is the string
@@ -45,6 +46,7 @@
 #include "driver/driver.h"
 #include "driver/options.h"
 #include "driver/settings.h"
+#include "hanja/words.h"
 #include "roman/scanner.h"
 
 namespace {
@@ -103,7 +105,8 @@ void settings(Input& in) {
     switchstring(in, (zv >> 2) & 0x03, Settings.zvon);
     if (zv & 0x10) Settings.inzv = 0;
     if (zv & 0x20) Settings.trans = Settings.trans2 = 0;
-    Settings.optmode = 0;
+    if (zv & 0x40) Settings.words = 1;
+    Settings.optmode = OPTRM;
 }
 
 // Cuts every run of non-blank characters to MAXTOKEN, in place; gives the
@@ -131,7 +134,7 @@ void takeline(char* line, std::size_t length) {
     length = cuttokens(line, length);
     p = skipblanks(line);
     setoption(p + 2);
-    if (Settings.optmode == 2 || (Settings.optmode == 1 && !ownoption(p + 2)))
+    if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
         scanline(line, static_cast<std::int16_t>(length), 0);
 }
 
@@ -143,6 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         dup2(devnull, STDOUT_FILENO);
         close(devnull);
     }
+    wordsload(nullptr);
     return 0;
 }
 

@@ -101,3 +101,44 @@ inline RunResult runtarvik(const std::vector<std::string>& args, const std::stri
     r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
     return r;
 }
+
+// Runs tarvik with its standard input written in chunks, a pause after
+// each, so that each chunk reaches it in a read of its own.  For small
+// outputs only: they are read once the input is closed.
+inline RunResult runtarvikchunks(const std::vector<std::string>& args, const std::vector<std::string>& chunks) {
+    int in[2], out[2], err[2];
+    if (pipe(in) || pipe(out) || pipe(err)) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(TARVIK_BINARY));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TARVIK_BINARY, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const std::string& chunk : chunks) {
+        if (write(in[1], chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) break;
+        usleep(100000);
+    }
+    close(in[1]);
+    RunResult r;
+    char buf[4096];
+    for (int fd : {out[0], err[0]}) {
+        ssize_t got;
+        while ((got = read(fd, buf, sizeof buf)) > 0) (fd == out[0] ? r.out : r.err).append(buf, static_cast<std::size_t>(got));
+        close(fd);
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+    return r;
+}

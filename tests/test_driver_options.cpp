@@ -86,15 +86,15 @@ TEST_F(Fresh, LaterOptionsUndoEarlierOnes) {
 
 TEST_F(Fresh, OptionModes) {
     setoption("optthru");
-    EXPECT_EQ(Settings.optmode, 2);
+    EXPECT_EQ(Settings.optmode, OPTTHRU);
     setoption("optrm");
-    EXPECT_EQ(Settings.optmode, 0);
+    EXPECT_EQ(Settings.optmode, OPTRM);
     setoption("optdft");
-    EXPECT_EQ(Settings.optmode, 1);
+    EXPECT_EQ(Settings.optmode, OPTDFT);
 }
 
 TEST_F(Fresh, UnknownTextsChangeNothing) {
-    for (const char* text : {"", "?", "silent", "debug1", " kw", "x", "utf8", "-help"}) {
+    for (const char* text : {"", "?", "silent", "debug1", " kw", "x", "utf8", "words", "words=x", "-help"}) {
         Settings = SettingsRecord{};
         EXPECT_EQ(setoption(text), 0) << text;
         EXPECT_EQ(Settings.output, 1);
@@ -193,12 +193,19 @@ TEST_F(Fresh, ArgoptionWords) {
     argoption("");
     argoption("utf8");
     EXPECT_EQ(Settings.utf8, 1);
+    argoption("words");
+    EXPECT_EQ(Settings.words, 1);
+    EXPECT_EQ(Settings.wordsfile, nullptr);
+    argoption("words=my dict.txt");
+    EXPECT_STREQ(Settings.wordsfile, "my dict.txt");
 }
 
 TEST_F(Fresh, ArgoptionFailures) {
     EXPECT_EXIT(argoption("Silent"), testing::ExitedWithCode(1), "^unknown or illegal option \"Silent\"\n$");
     EXPECT_EXIT(argoption("silently"), testing::ExitedWithCode(1), "^unknown or illegal option \"silently\"\n$");
     EXPECT_EXIT(argoption("nath"), testing::ExitedWithCode(1), "^unknown or illegal option \"nath\"\n$");
+    EXPECT_EXIT(argoption("Words"), testing::ExitedWithCode(1), "^unknown or illegal option \"Words\"\n$");
+    EXPECT_EXIT(argoption("word"), testing::ExitedWithCode(1), "^unknown or illegal option \"word\"\n$");
     EXPECT_EXIT(argoption("x?"), testing::ExitedWithCode(1), "^unknown or illegal option \"x\\?\"\n$");
     EXPECT_EXIT(argoption("debug"), testing::ExitedWithCode(1), "^-debug opt out of range\n$");
     EXPECT_EXIT(argoption("debug9"), testing::ExitedWithCode(1), "^-debug9 opt out of range\n$");

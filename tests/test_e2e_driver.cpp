@@ -102,7 +102,18 @@ TEST(E2eDriver, LineLimit) {
         {{"-notra"}, over + "\n", "", "line #1 too long\n", 1},
         {{"-notra"}, "a\n" + over + "\nb\n", "a\n", "line #2 too long\n", 1},
         {{"-notra"}, ok + "x\r\n", "", "line #1 too long\n", 1},
+        // a NUL in an over-long line cuts its text, not the line
+        {{"-notra"}, "ab" + std::string(1, '\0') + std::string(8000, 'x') + "\nc\n", "", "line #1 too long\n", 1},
+        {{"-notra"}, "a\n" + std::string(1, '\0') + over + "\n", "a\n", "line #2 too long\n", 1},
+        {{"-notra"}, "ab" + std::string(1, '\0') + ok.substr(3) + "\nc\n", "ab\nc\n"},
     });
+}
+
+TEST(E2eDriver, CrLfSplitAcrossTwoReads) {
+    // The CR comes in one read of standard input and its LF in the next.
+    RunResult r = runtarvikchunks({"-notra"}, {"an\r", "\nhan\r", "x\n"});
+    EXPECT_EQ(r.out, "an\nhan\rx\n");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST(E2eDriver, NulBytesAndLineEnds) {

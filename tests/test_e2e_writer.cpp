@@ -57,33 +57,36 @@ TEST(E2eWriter, TraceMarkers) {
 
 // The candidate lists are built once per reading and then copied; option
 // lines that switch jnew and dump between lines must still give each line
-// the list of the settings in force, in Shift-JIS and in UTF-8.
+// the list of the settings in force, in Shift-JIS and in UTF-8: each
+// section as a run with those settings on the command line lists it.
 TEST(E2eWriter, CandidateListsFollowOptionLines) {
     struct Section {
         const char* option;  // the option line before the section
-        Flag jnew, dump;
+        std::vector<std::string> args;  // the settings in force after it
     };
-    const Section sections[] = {{"", 0, 0}, {"//jnew", 1, 0}, {"//jold", 0, 0}, {"//dump", 0, 1},
-                                {"//jnew", 1, 1}, {"//jold", 0, 1}, {"//jnew", 1, 1}};
-    for (Flag utf8 : {0, 1}) {
+    const Section sections[] = {{"", {}},
+                                {"//jnew", {"-jnew"}},
+                                {"//jold", {}},
+                                {"//dump", {"-dump"}},
+                                {"//jnew", {"-jnew", "-dump"}},
+                                {"//jold", {"-dump"}},
+                                {"//jnew", {"-jnew", "-dump"}}};
+    std::string readings;
+    for (int i = 0; i < READINGS; ++i) readings += std::string(ReadingIndex[i].reading) + "\n";
+    for (const std::vector<std::string>& utf8 : {std::vector<std::string>{}, {"-utf8"}}) {
         std::string in, out;
         for (const Section& s : sections) {
             if (*s.option) in += std::string(s.option) + "\n";
-            Settings = SettingsRecord{};
-            Settings.jnew = s.jnew;
-            Settings.dump = s.dump;
-            Settings.utf8 = utf8;
-            for (int i = 0; i < READINGS; ++i) {
-                const std::string reading = ReadingIndex[i].reading;
-                in += reading + "\n";
-                std::string field = reading;
-                if (field.size() < 4) field.resize(4, ' ');
-                out += field + "\t: " + hanjalist(ReadingIndex[i].firstcode, ReadingIndex[i + 1].firstcode) + "\n\n\n";
-            }
+            in += readings;
+            std::vector<std::string> args = s.args;
+            args.insert(args.end(), utf8.begin(), utf8.end());
+            out += runtarvik(args, readings).out;
         }
-        Settings = SettingsRecord{};
-        expectrun({utf8 ? std::vector<std::string>{"-utf8"} : std::vector<std::string>{}, in, out});
+        expectrun({utf8, in, out});
     }
+    // and the sections differ: the settings change the lists
+    EXPECT_NE(runtarvik({"-jnew"}, readings).out, runtarvik({}, readings).out);
+    EXPECT_NE(runtarvik({"-dump"}, readings).out, runtarvik({}, readings).out);
 }
 
 // The listing of a long mixed input is Shift-JIS throughout: every reading,

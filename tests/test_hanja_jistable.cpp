@@ -201,7 +201,7 @@ TEST_F(HanjaList, ReadsTheSettingsAtEveryCall) {
 
 TEST_F(HanjaList, StartEqualToEndListsOneHanja) {
     EXPECT_EQ(std::string(hanjalist(0xCAA1, 0xCAA1)), "\x89\xBE");
-    EXPECT_EQ(std::string(hanjalist(0xCAFE, 0xCAFE)), oldjis(jiscell(0xCAFE)));
+    EXPECT_EQ(std::string(hanjalist(0xCAFE, 0xCAFE)), "\xEA\x9C");  // 龕
 }
 
 }  // namespace

@@ -9,6 +9,12 @@ class CheckFailed(Exception):
     """A figure that the generated data must show does not hold."""
 
 
+def check(condition, message):
+    """Fails the generator with message unless condition holds."""
+    if not condition:
+        raise CheckFailed(message)
+
+
 def run(name, description, generate):
     """Parses the command line and writes or checks generate()'s text."""
     parser = argparse.ArgumentParser(description=description)

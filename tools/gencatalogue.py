@@ -14,7 +14,7 @@ Uses the standard library only; refuses to write anything when a check fails.
 """
 
 import emit
-from emit import CheckFailed
+from emit import check
 
 INITIALS = ["k", "kk", "n", "t", "tt", "r", "m", "p", "pp", "s", "ss", "",
             "j", "jj", "ch", "kh", "th", "ph", "h"]
@@ -37,10 +37,6 @@ EXAMPLES = {"ka": 0, "kalk": 5, "kaps": 9, "kath": 15, "kka": 171,
             "eui": 1542, "iph": 1560, "halth": 2212, "heui": 2336,
             "hing": 2349}
 
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def kscode(index):

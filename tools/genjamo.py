@@ -21,7 +21,7 @@ import re
 import unicodedata
 
 import emit
-from emit import CheckFailed
+from emit import check
 from gencatalogue import INITIALS, VOWELS, FINALS
 
 JAMO_CPP = os.path.join(os.path.dirname(__file__), "..", "src", "roman", "jamo.cpp")
@@ -67,10 +67,6 @@ EXAMPLES = [("nathjamo", "rk", 0x313A), ("nathjamo", "00", 0x3180),
             ("seoxvowels", "@", 0x119E), ("finals1", "l", 0x11AF),
             ("finals2", "lth", 0x11B4), ("seoxfinals", "ngs", 0x11F1)]
 
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def readtables():

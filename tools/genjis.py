@@ -24,7 +24,7 @@ import os
 import unicodedata
 
 import emit
-from emit import CheckFailed
+from emit import CheckFailed, check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXCEPTIONS = os.path.join(HERE, "jisexceptions.txt")
@@ -59,10 +59,6 @@ EXAMPLES = [
     (0xFDFE, None, 0x8B6C, None),
 ]
 
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def ks(code):

@@ -13,7 +13,7 @@ Standard library only.
 """
 
 import emit
-from emit import CheckFailed
+from emit import check
 
 BYTES = range(0xA1, 0xFF)
 CODES = [(row << 8) | cell for row in BYTES for cell in BYTES]
@@ -24,10 +24,6 @@ EXAMPLES = [(0xB0A1, "가"), (0xC8FE, "힝"), (0xCAA1, "伽"), (0xFDFE, "詰"),
             (0xA2E8, None), (0xA4D4, None), (0xC9A1, None), (0xFEA1, None)]
 DECODED = 8225  # codes with a character
 
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def character(code):

@@ -14,6 +14,7 @@
 
 #include "driver/options.h"
 #include "driver/settings.h"
+#include "hanja/words.h"
 #include "roman/scanner.h"
 
 namespace {
@@ -40,7 +41,7 @@ void takeline(int length) {
         return;
     }
     setoption(p + 2);
-    if (Settings.optmode == 2 || (Settings.optmode == 1 && !ownoption(p + 2)))
+    if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
         scanline(linebuf, static_cast<std::int16_t>(length), 0);
 }
 
@@ -118,9 +119,10 @@ int readline(char* buf, int size, long lineno) {
     }
     buf[n] = '\0';
     if (inerror) fatal(1, "read error on standard input\n");
-    int length = static_cast<int>(std::strlen(buf));
-    if (length >= size - 1) fatal(1, "line #%ld too long\n", lineno);
-    return length;
+    // The limit is on the bytes read, whatever NUL they hold: a NUL cuts
+    // the text of a line, not the line.
+    if (n >= room) fatal(1, "line #%ld too long\n", lineno);
+    return static_cast<int>(std::strlen(buf));
 }
 
 int stripnl(char* buf, int length) {
@@ -143,7 +145,8 @@ int tarvikmain(int argc, char** argv) {
             addword(word);
     }
     checkcodes();
-    Settings.optmode = 0;
+    Settings.optmode = OPTRM;
+    if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
 
     if (cmdtext[0]) {
         scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);

@@ -14,15 +14,6 @@ namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The keywords of setoption, in the order they are tried.  No keyword
-// begins with another, so a text matches at most one of them.
-const char* const keywords[] = {
-    "kw",    "jh",    "an",     "kh",    "capon", "capoff", "jnew",  "dump",
-    "q",     "jold",  "vtrig",  "ntrig", "vvoice", "nvoice", "norm", "seox",
-    "dosv",  "notra", "trans",  "inzv",  "outzv", "optrm",  "optdft", "optthru",
-    "delim", "nath",  "zvon",   "zvoff", "kson",  "ksoff",  nullptr,
-};
-
 // A character parameter (delim, nath): optional '=', blanks around it.
 // Gives 0 when no character follows.
 int charparam(const char* t, char& value) {
@@ -101,52 +92,90 @@ int getparam(char* setting, const char* text, const char* name) {
     return 1;
 }
 
+namespace {
+
+// The keywords of setoption, in the order they are tried, each with what it
+// sets; an action gives false where the text names no option after all
+// (nath without a character).  No keyword begins with another, so a text
+// matches at most one of them.
+struct OptionRow {
+    const char* keyword;
+    bool (*apply)(SettingsRecord& s, const char* rest);
+};
+
+const OptionRow OptionTable[] = {
+    {"kw", [](SettingsRecord& s, const char*) { s.kw = s.given_code = 1; return true; }},
+    {"jh", [](SettingsRecord& s, const char*) { s.jh = s.given_code = 1; return true; }},
+    {"an", [](SettingsRecord& s, const char*) {
+         setstring(s.kson, "[:");
+         setstring(s.ksoff, ":]");
+         s.an = s.given_marker = 1;
+         return true;
+     }},
+    {"kh", [](SettingsRecord& s, const char*) {
+         setstring(s.kson, "{");
+         setstring(s.ksoff, "}");
+         s.kh = s.given_marker = 1;
+         return true;
+     }},
+    {"capon", [](SettingsRecord& s, const char*) { s.capon = s.given_cap = 1; return true; }},
+    {"capoff", [](SettingsRecord& s, const char*) { s.capon = 0; s.given_cap = 1; return true; }},
+    {"jnew", [](SettingsRecord& s, const char*) { s.jnew = 1; return true; }},
+    {"dump", [](SettingsRecord& s, const char*) { s.dump = 1; return true; }},
+    {"q", [](SettingsRecord& s, const char*) { s.quiet = 1; return true; }},
+    {"jold", [](SettingsRecord& s, const char*) { s.jnew = 0; return true; }},
+    {"vtrig", [](SettingsRecord& s, const char*) { s.vtrig = 1; return true; }},
+    {"ntrig", [](SettingsRecord& s, const char*) { s.vtrig = 0; return true; }},
+    {"vvoice", [](SettingsRecord& s, const char*) { s.vvoice = 1; return true; }},
+    {"nvoice", [](SettingsRecord& s, const char*) { s.vvoice = 0; return true; }},
+    {"norm", [](SettingsRecord& s, const char*) { s.norm = 1; return true; }},
+    {"seox", [](SettingsRecord& s, const char*) { s.seox = s.given_seox = 1; return true; }},
+    {"dosv", [](SettingsRecord& s, const char*) { s.dosv = 1; return true; }},
+    {"notra", [](SettingsRecord& s, const char*) { s.trans = s.trans2 = 0; return true; }},
+    {"trans", [](SettingsRecord& s, const char*) { s.trans = s.trans2 = 1; return true; }},
+    {"inzv", [](SettingsRecord& s, const char*) { s.inzv = 1; return true; }},
+    {"outzv", [](SettingsRecord& s, const char*) { s.inzv = 0; return true; }},
+    {"optrm", [](SettingsRecord& s, const char*) { s.optmode = OPTRM; return true; }},
+    {"optdft", [](SettingsRecord& s, const char*) { s.optmode = OPTDFT; return true; }},
+    {"optthru", [](SettingsRecord& s, const char*) { s.optmode = OPTTHRU; return true; }},
+    {"delim", [](SettingsRecord& s, const char* rest) {
+         if (!charparam(rest, s.delim)) s.delim = ' ';
+         s.given_delim = 1;
+         return true;
+     }},
+    {"nath", [](SettingsRecord& s, const char* rest) {
+         if (!charparam(rest, s.nath)) return false;
+         s.given_nath = 1;
+         return true;
+     }},
+    {"zvon", [](SettingsRecord& s, const char* rest) {
+         stringparam(s.zvon, rest, "opt zvon");
+         s.given_zvon = 1;
+         return true;
+     }},
+    {"zvoff", [](SettingsRecord& s, const char* rest) {
+         stringparam(s.zvoff, rest, "opt zvoff");
+         s.given_zvoff = 1;
+         return true;
+     }},
+    {"kson", [](SettingsRecord& s, const char* rest) {
+         stringparam(s.kson, rest, "opt kson");
+         s.given_kson = s.given_marker = 1;
+         return true;
+     }},
+    {"ksoff", [](SettingsRecord& s, const char* rest) {
+         stringparam(s.ksoff, rest, "opt ksoff");
+         s.given_ksoff = s.given_marker = 1;
+         return true;
+     }},
+};
+
+}  // namespace
+
 int setoption(const char* text) {
-    int k = 0, n = 0;
-    for (; keywords[k]; ++k)
-        if ((n = keymatch(keywords[k], text, 0)) != 0) break;
-    if (!keywords[k]) return 0;
-    const char* rest = text + n;
-    SettingsRecord& s = Settings;
-    switch (k) {
-        case 0: s.kw = 1; s.given_code = 1; break;
-        case 1: s.jh = 1; s.given_code = 1; break;
-        case 2: s.an = 1; s.given_marker = 1; setstring(s.kson, "[:"); setstring(s.ksoff, ":]"); break;
-        case 3: s.kh = 1; s.given_marker = 1; setstring(s.kson, "{"); setstring(s.ksoff, "}"); break;
-        case 4: s.capon = 1; s.given_cap = 1; break;
-        case 5: s.capon = 0; s.given_cap = 1; break;
-        case 6: s.jnew = 1; break;
-        case 7: s.dump = 1; break;
-        case 8: s.quiet = 1; break;
-        case 9: s.jnew = 0; break;
-        case 10: s.vtrig = 1; break;
-        case 11: s.vtrig = 0; break;
-        case 12: s.vvoice = 1; break;
-        case 13: s.vvoice = 0; break;
-        case 14: s.norm = 1; break;
-        case 15: s.seox = 1; s.given_seox = 1; break;
-        case 16: s.dosv = 1; break;
-        case 17: s.trans2 = 0; s.trans = 0; break;
-        case 18: s.trans2 = 1; s.trans = 1; break;
-        case 19: s.inzv = 1; break;
-        case 20: s.inzv = 0; break;
-        case 21: s.optmode = 0; break;
-        case 22: s.optmode = 1; break;
-        case 23: s.optmode = 2; break;
-        case 24:
-            if (!charparam(rest, s.delim)) s.delim = ' ';
-            s.given_delim = 1;
-            break;
-        case 25:
-            if (!charparam(rest, s.nath)) return 0;
-            s.given_nath = 1;
-            break;
-        case 26: stringparam(s.zvon, rest, "opt zvon"); s.given_zvon = 1; break;
-        case 27: stringparam(s.zvoff, rest, "opt zvoff"); s.given_zvoff = 1; break;
-        case 28: stringparam(s.kson, rest, "opt kson"); s.given_kson = 1; s.given_marker = 1; break;
-        case 29: stringparam(s.ksoff, rest, "opt ksoff"); s.given_ksoff = 1; s.given_marker = 1; break;
-    }
-    return 1;
+    for (const OptionRow& row : OptionTable)
+        if (int n = keymatch(row.keyword, text, 0)) return row.apply(Settings, text + n) ? 1 : 0;
+    return 0;
 }
 
 void printusage(const char* const* lines) {
@@ -171,6 +200,15 @@ void argoption(const char* word) {
     if (std::strcmp(word, "hangul") == 0) {
         Settings.hangul = 1;
         Settings.utf8 = 1;
+        return;
+    }
+    if (std::strcmp(word, "words") == 0) {
+        Settings.words = 1;
+        return;
+    }
+    if (std::strncmp(word, "words=", 6) == 0) {
+        Settings.words = 1;
+        Settings.wordsfile = word + 6;
         return;
     }
     // --help and --version reach here as "-help" and "-version".

@@ -15,12 +15,16 @@ constexpr int PARAMSIZE = 20;   // a string setting: at most 19 characters
 
 using Flag = std::uint8_t;
 
+// What becomes of the option lines of the input (Settings.optmode): all
+// dropped, dropped where TARVIK takes the option itself, all written on.
+constexpr std::int16_t OPTRM = 0, OPTDFT = 1, OPTTHRU = 2;
+
 struct SettingsRecord {
     long lineno = 0;  // input line being processed; wide, so it never wraps
     Flag trans = 1;
     Flag inzv = 1;
     Flag trans2 = 1;
-    std::int16_t optmode = 1;  // 0 optrm, 1 optdft, 2 optthru
+    std::int16_t optmode = OPTDFT;
     char delim = '-';
     char nath = '*';
     Flag capon = 1;
@@ -58,6 +62,8 @@ struct SettingsRecord {
     Flag debug5 = 0;
     Flag utf8 = 0;    // command-line word utf8 (or hangul): UTF-8 input, candidate lists in UTF-8
     Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
+    Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
+    const char* wordsfile = nullptr;  // words=FILE: that dictionary instead of the system one
 };
 
 extern SettingsRecord Settings;

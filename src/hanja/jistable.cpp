@@ -48,7 +48,31 @@ constexpr bool isnq(const char* text) {
     return text[0] == 'n' && text[1] == 'q' && text[2] == '\0';
 }
 
+// The text of one Hanja: its character in Shift-JIS (in UTF-8 under utf8),
+// the alternative one under jnew where there is one, and for a Hanja
+// without a JIS character "nq", or under dump its KS code.
+char* writehanja(char* out, std::uint16_t code, bool utf8, bool jnew, bool dump) {
+    const int cell = jiscell(code);
+    const char* text = utf8 ? HanjaJisTable.oldutf8[cell] : HanjaJisTable.oldjis[cell];
+    const char* alternative = utf8 ? HanjaJisTable.newutf8[cell] : HanjaJisTable.newjis[cell];
+    if (jnew && alternative[0] != '\0') {
+        text = alternative;
+    }
+    if (dump && isnq(text)) {
+        return writekscode(out, code);
+    }
+    while (*text != '\0') {
+        *out++ = *text++;
+    }
+    return out;
+}
+
 }  // namespace
+
+char* hanjatext(char* out, std::uint16_t code) {
+    if (!ishanja(code)) return out;
+    return writehanja(out, code, false, Settings.jnew != 0, Settings.dump != 0);
+}
 
 const char* oldjis(int cell) {
     if (cell < 0 || cell >= JISCELLS) {
@@ -77,19 +101,7 @@ const char* hanjalist(std::uint16_t start, std::uint16_t end) {
     if (ishanja(start)) {
         std::uint16_t code = start;
         do {
-            const int cell = jiscell(code);
-            const char* text = utf8 ? HanjaJisTable.oldutf8[cell] : HanjaJisTable.oldjis[cell];
-            const char* alternative = utf8 ? HanjaJisTable.newutf8[cell] : HanjaJisTable.newjis[cell];
-            if (jnew && alternative[0] != '\0') {
-                text = alternative;
-            }
-            if (dump && isnq(text)) {
-                out = writekscode(out, code);
-            } else {
-                while (*text != '\0') {
-                    *out++ = *text++;
-                }
-            }
+            out = writehanja(out, code, utf8, jnew, dump);
             code = nextcode(code);
         } while (code < end && code <= LASTHANJA && out <= last);
     }

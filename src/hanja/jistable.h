@@ -20,3 +20,9 @@ const char* newjis(int cell);
 // first code always listed; in the builder's own buffer, valid until the
 // next call.  Reads Settings.jnew, Settings.dump and Settings.utf8.
 const char* hanjalist(std::uint16_t start, std::uint16_t end);
+
+// Writes at out the Shift-JIS text of the one Hanja of that KS code, as a
+// candidate list writes it (under jnew and dump, never in UTF-8), at most
+// nine bytes without a NUL; gives the end.  Nothing for a code that is no
+// Hanja.
+char* hanjatext(char* out, std::uint16_t code);

@@ -112,14 +112,18 @@ void putbyte(char c) {
     outbuf[outlength++] = c;
 }
 
-// Puts text and a newline.  Such pieces are mostly a byte or two long: a
-// copy byte by byte costs less than measuring them first.  A longer one,
-// a run of letters as long as the line, is measured and copied at once.
-void putline(const char* text) {
+// Puts a piece's text.  Pieces are mostly a byte or two long: a copy byte
+// by byte costs less than measuring them first.  A longer one, a run of
+// letters as long as the line, is measured and copied at once.
+void puttext(const char* text) {
     constexpr int SHORT = 8;
     int k = 0;
     while (k < SHORT && text[k]) putbyte(text[k++]);
     if (text[k]) put(text + k, std::strlen(text + k));
+}
+
+void putline(const char* text) {
+    puttext(text);
     putbyte('\n');
 }
 
@@ -193,11 +197,11 @@ void puthangulpiece(const char* text) {
         std::uint16_t code = 0;
         for (int i = 4; i < 8; ++i) code = static_cast<std::uint16_t>(code << 4 | hexvalue(text[i]));
         if (const char* character = ksutf8(code)) {
-            put(character, std::strlen(character));
+            puttext(character);
             return;
         }
     }
-    put(text, std::strlen(text));
+    puttext(text);
 }
 
 void puthangulsyllable(const char* text, int lookup) {
@@ -213,11 +217,11 @@ void puthangulsyllable(const char* text, int lookup) {
     if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
         put(hangul, static_cast<std::size_t>(n));
     } else if (lookup) {
-        put(text, std::strlen(text));
+        puttext(text);
     } else {
         putbyte('<');
         putbyte(Settings.nath);
-        put(text, std::strlen(text));
+        puttext(text);
         putbyte('>');
     }
 }
@@ -266,6 +270,14 @@ void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
 }
 
 }  // namespace
+
+void writewords(const char* spellings, const char* words) {
+    if (!Settings.output || !words[0]) return;
+    put(formatbuf, spellingfield(spellings));
+    put(words, std::strlen(words));
+    putbyte('\n');
+    if (Settings.debug2 || Settings.debug5) flush();
+}
 
 void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
     if (sink == UNDECIDED) choosesink();

@@ -5,3 +5,8 @@
 // from the parser.  lookup: list its Hanja (0 for a nath-marked jamo).
 // piecewise: the piece belongs to a converted line.
 void writepiece(const char* text, int is_syllable, int lookup, int piecewise);
+
+// The word line of a sequence of syllables: their spellings joined with
+// "-", padded as a syllable's, then the words.  Nothing when words is
+// empty.
+void writewords(const char* spellings, const char* words);

@@ -496,13 +496,18 @@ const JamoIndex* jamoindex(const JamoSpelling* table) {
 // The Unicode jamo of the rows, and a syllable's Hangul.
 namespace {
 
-// One kind of a syllable's parts: the rows of its tables, each spelling
-// packed into 32 bits, the first byte the lowest, with its jamo.
-template <int N>
+// One kind of a syllable's parts: the spellings of the rows of its tables,
+// each packed into 32 bits, the first byte the lowest, with its jamo, in a
+// hash table with linear probing; no spelling packs to 0, an empty slot.
+constexpr int PARTSLOTS = 64;
+
 struct HangulParts {
-    std::uint32_t packed[N];
-    char32_t jamo[N];
+    std::uint32_t packed[PARTSLOTS];
+    char32_t jamo[PARTSLOTS];
 };
+
+constexpr unsigned partslot(std::uint32_t packed) { return (packed * 2654435761u) >> 26; }
+static_assert(PARTSLOTS == 1 << (32 - 26));
 
 constexpr std::uint32_t packpart(const char* s, int n) {
     std::uint32_t packed = 0;
@@ -516,16 +521,20 @@ struct RowsJamo {
     int rows;
 };
 
-template <int N>
-constexpr HangulParts<N> hangulparts(std::initializer_list<RowsJamo> tables) {
-    HangulParts<N> h{};
+constexpr HangulParts hangulparts(std::initializer_list<RowsJamo> tables) {
+    HangulParts h{};
     int n = 0;
     for (const RowsJamo& t : tables) {
         if (rowcount(t.table) != t.rows) throw "a table and its jamo differ in rows";
         for (int i = 0; i < t.rows; ++i) {
             if (length(t.table[i].spelling) > 3) throw "a part's spelling longer than three letters";
-            h.packed[n] = packpart(t.table[i].spelling, length(t.table[i].spelling));
-            h.jamo[n++] = t.jamo[i];
+            const std::uint32_t packed = packpart(t.table[i].spelling, length(t.table[i].spelling));
+            unsigned s = partslot(packed);
+            while (h.packed[s] != 0 && h.packed[s] != packed) s = (s + 1) % PARTSLOTS;
+            if (h.packed[s] == packed) throw "a spelling in two rows of one kind";
+            if (++n >= PARTSLOTS / 2) throw "too many rows for the slots";
+            h.packed[s] = packed;
+            h.jamo[s] = t.jamo[i];
         }
     }
     return h;
@@ -536,32 +545,34 @@ constexpr int rowsof(const T (&)[N]) {
     return static_cast<int>(N);
 }
 
-constexpr auto initialparts = hangulparts<rowsof(initialsunicode) + rowsof(seoxinitialsunicode)>(
-    {{initials, initialsunicode, rowsof(initialsunicode)},
-     {seoxinitials, seoxinitialsunicode, rowsof(seoxinitialsunicode)}});
-constexpr auto vowelparts = hangulparts<rowsof(vowelsunicode) + rowsof(seoxvowelsunicode)>(
+constexpr HangulParts initialparts = hangulparts({{initials, initialsunicode, rowsof(initialsunicode)},
+                                                  {seoxinitials, seoxinitialsunicode, rowsof(seoxinitialsunicode)}});
+constexpr HangulParts vowelparts = hangulparts(
     {{vowels, vowelsunicode, rowsof(vowelsunicode)}, {seoxvowels, seoxvowelsunicode, rowsof(seoxvowelsunicode)}});
-constexpr auto finalparts =
-    hangulparts<rowsof(finals1unicode) + rowsof(finals2unicode) + rowsof(seoxfinalsunicode)>(
-        {{finals1, finals1unicode, rowsof(finals1unicode)},
-         {finals2, finals2unicode, rowsof(finals2unicode)},
-         {seoxfinals, seoxfinalsunicode, rowsof(seoxfinalsunicode)}});
+constexpr HangulParts finalparts = hangulparts({{finals1, finals1unicode, rowsof(finals1unicode)},
+                                                {finals2, finals2unicode, rowsof(finals2unicode)},
+                                                {seoxfinals, seoxfinalsunicode, rowsof(seoxfinalsunicode)}});
 
-// The jamo of a part of n characters, or 0 where no row spells it.
-template <int N>
-char32_t partjamo(const HangulParts<N>& parts, const char* s, int n) {
-    if (n > 3) return 0;
-    const std::uint32_t packed = packpart(s, n);
-    for (int i = 0; i < N; ++i)
-        if (parts.packed[i] == packed) return parts.jamo[i];
-    return 0;
+// The jamo of a packed part, or 0 where no row spells it.
+char32_t partjamo(const HangulParts& parts, std::uint32_t packed) {
+    for (unsigned slot = partslot(packed);; slot = (slot + 1) % PARTSLOTS) {
+        if (parts.packed[slot] == packed) return parts.jamo[slot];
+        if (parts.packed[slot] == 0) return 0;
+    }
 }
 
 // Vowel spellings are made of these characters, and consonant spellings of
 // none of them: a syllable's spelling divides at them into its three parts.
-constexpr bool vowelletter(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'w' || c == 'y' || c == '@';
-}
+struct VowelLetters {
+    bool of[256];
+};
+constexpr VowelLetters vowelletters = [] {
+    VowelLetters v{};
+    for (char c : {'a', 'e', 'i', 'o', 'u', 'w', 'y', '@'}) v.of[static_cast<unsigned char>(c)] = true;
+    return v;
+}();
+
+constexpr bool vowelletter(char c) { return vowelletters.of[static_cast<unsigned char>(c)]; }
 
 constexpr bool partsdivide() {
     for (int i = 0; i < rowcount(vowels); ++i)
@@ -591,35 +602,124 @@ int pututf8(char32_t c, char* out) {
     return 3;
 }
 
-// The modern jamo: 19 initials, 21 vowels and 27 finals, in the order that
-// composes the syllables U+AC00 to U+D7A3.
+// The modern jamo: 19 initials, 21 vowels and 27 finals (after none), in
+// the order that composes the syllables U+AC00 to U+D7A3.
 constexpr char32_t CHOSEONG = 0x1100, JUNGSEONG = 0x1161, JONGSEONG = 0x11A7;
 constexpr char32_t IEUNG = 0x110B;  // the initial of a syllable spelled without one
+
+// The modern syllables by spelling: the rows of the ordinary tables whose
+// jamo are modern compose them all.  A hash table with linear probing of
+// the spellings packed into 64 bits, the first byte the lowest, each with
+// its syllable's offset from U+AC00.
+constexpr int MODERNSLOTS = 1 << 14;
+
+struct ModernSyllables {
+    std::uint64_t packed[MODERNSLOTS];
+    std::uint16_t offset[MODERNSLOTS];
+};
+
+constexpr unsigned modernslot(std::uint64_t packed) {
+    return static_cast<unsigned>((packed * 0x9E3779B97F4A7C15u) >> (64 - 14));
+}
+static_assert(MODERNSLOTS == 1 << 14);
+
+struct ModernRow {
+    const char* spelling;  // "" for none
+    int index;             // of the jamo among the modern ones
+};
+
+template <int N>
+struct ModernRows {
+    ModernRow row[N];
+    int size;
+};
+
+// The rows of the tables whose jamo lie in the modern block first..first +
+// count - 1, with "" for none (index 0) where none is one of them.
+template <int N>
+constexpr ModernRows<N> modernrows(std::initializer_list<RowsJamo> tables, char32_t first, int count, bool none) {
+    ModernRows<N> m{};
+    if (none) m.row[m.size++] = {"", 0};
+    for (const RowsJamo& t : tables)
+        for (int i = 0; i < t.rows; ++i)
+            if (t.jamo[i] >= first && t.jamo[i] < first + count)
+                m.row[m.size++] = {t.table[i].spelling, static_cast<int>(t.jamo[i] - first)};
+    return m;
+}
+
+constexpr ModernSyllables modernsyllables() {
+    ModernSyllables m{};
+    constexpr auto initialrows = modernrows<20>({{initials, initialsunicode, rowsof(initialsunicode)}}, CHOSEONG, 19, false);
+    constexpr auto vowelrows = modernrows<21>({{vowels, vowelsunicode, rowsof(vowelsunicode)}}, JUNGSEONG, 21, false);
+    constexpr auto finalrows = modernrows<28>({{finals1, finals1unicode, rowsof(finals1unicode)},
+                                               {finals2, finals2unicode, rowsof(finals2unicode)}},
+                                              JONGSEONG, 28, true);
+    if (initialrows.size != 18 || vowelrows.size != 21 || finalrows.size != 28) throw "not every modern jamo";
+    ModernRow initialsandnone[19] = {{"", int{IEUNG - CHOSEONG}}};
+    for (int i = 0; i < 18; ++i) initialsandnone[i + 1] = initialrows.row[i];
+    int count = 0;
+    for (const ModernRow& i : initialsandnone)
+        for (const ModernRow& v : vowelrows.row)
+            for (const ModernRow& f : finalrows.row) {
+                std::uint64_t packed = 0;
+                int n = 0;
+                for (const char* part : {i.spelling, v.spelling, f.spelling})
+                    for (const char* c = part; *c; ++c) {
+                        if (n == 8) throw "a modern spelling longer than eight letters";
+                        packed |= std::uint64_t{static_cast<unsigned char>(*c)} << (8 * n++);
+                    }
+                unsigned s = modernslot(packed);
+                while (m.packed[s] != 0 && m.packed[s] != packed) s = (s + 1) % MODERNSLOTS;
+                if (m.packed[s] == packed) throw "two modern syllables spelled alike";
+                m.packed[s] = packed;
+                m.offset[s] = static_cast<std::uint16_t>((i.index * 21 + v.index) * 28 + f.index);
+                ++count;
+            }
+    if (count != 11172) throw "not 11172 modern syllables";
+    return m;
+}
+
+constexpr ModernSyllables Modern = modernsyllables();
 
 }  // namespace
 
 int syllablehangul(const char* spelling, char* out) {
-    int i = 0;
-    while (spelling[i] && !vowelletter(spelling[i])) ++i;
-    int v = i;
-    while (spelling[v] && vowelletter(spelling[v])) ++v;
-    int f = v;
-    while (spelling[f]) ++f;
-    out[0] = '\0';
-    const char32_t initial = i == 0 ? IEUNG : partjamo(initialparts, spelling, i);
-    const char32_t vowel = v == i ? 0 : partjamo(vowelparts, spelling + i, v - i);
-    const char32_t final = f == v ? 0 : partjamo(finalparts, spelling + v, f - v);
-    if (!initial || !vowel || (f != v && !final)) return 0;
-    int n;
-    if (initial - CHOSEONG < 19 && vowel - JUNGSEONG < 21 && (!final || final - JONGSEONG - 1 < 27)) {
-        const char32_t syllable = 0xAC00 + ((initial - CHOSEONG) * 21 + (vowel - JUNGSEONG)) * 28 +
-                                  (final ? final - JONGSEONG : 0);
-        n = pututf8(syllable, out);
-    } else {
-        n = pututf8(initial, out);
-        n += pututf8(vowel, out + n);
-        if (final) n += pututf8(final, out + n);
+    std::uint64_t packed = 0;
+    int length = 0;
+    while (length < 8 && spelling[length]) {
+        packed |= std::uint64_t{static_cast<unsigned char>(spelling[length])} << (8 * length);
+        ++length;
     }
+    if (!spelling[length] && packed != 0) {
+        for (unsigned slot = modernslot(packed); Modern.packed[slot] != 0; slot = (slot + 1) % MODERNSLOTS)
+            if (Modern.packed[slot] == packed) {
+                const int n = pututf8(0xAC00 + Modern.offset[slot], out);
+                out[n] = '\0';
+                return n;
+            }
+    }
+    // Any other syllable as its conjoining jamo.  The parts packed in one
+    // pass: consonants, vowel letters, consonants; a part of more than three
+    // characters is none.
+    const char* s = spelling;
+    auto take = [&s](bool vowels) {
+        std::uint32_t packed = 0;
+        for (int n = 0; *s && vowelletter(*s) == vowels; ++s, ++n) {
+            if (n == 3) return std::uint32_t{0xFFFFFFFF};
+            packed |= std::uint32_t{static_cast<unsigned char>(*s)} << (8 * n);
+        }
+        return packed;
+    };
+    const std::uint32_t initialpart = take(false), vowelpart = take(true), finalpart = take(false);
+    out[0] = '\0';
+    if (*s) return 0;
+    const char32_t initial = initialpart ? partjamo(initialparts, initialpart) : IEUNG;
+    const char32_t vowel = vowelpart ? partjamo(vowelparts, vowelpart) : 0;
+    const char32_t final = finalpart ? partjamo(finalparts, finalpart) : 0;
+    if (!initial || !vowel || (finalpart && !final)) return 0;
+    int n = pututf8(initial, out);
+    n += pututf8(vowel, out + n);
+    if (final) n += pututf8(final, out + n);
     out[n] = '\0';
     return n;
 }

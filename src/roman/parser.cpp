@@ -72,7 +72,7 @@ struct Lookup {
 // one.  What follows a vowel depends only on where the vowel ends (the trial
 // after it, the finals and their trials), so parses whose vowels end at the
 // same position ("kka" and "ka" in "kkakka") share it.
-struct Memo {
+struct MemoHead {
     // Which line: its number, counted by the driver for every line it
     // reads, and where it ends; and the settings.
     long line;
@@ -81,9 +81,6 @@ struct Memo {
     char delim;
     bool made;
     int high;  // no position above this one is known
-    std::uint8_t known[MAXLENGTH + 1];
-    Found found[MAXLENGTH + 1];
-    Tail tails[MAXLENGTH + 1];
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
     // The tables under these settings: initials, vowels, and the finals in
@@ -93,6 +90,11 @@ struct Memo {
     Lookup finals[3];
     int finalcount;
     const std::uint8_t* initialbegins;  // by byte: some initial begins with it
+};
+struct Memo : MemoHead {
+    std::uint8_t known[MAXLENGTH + 1];
+    Found found[MAXLENGTH + 1];
+    Tail tails[MAXLENGTH + 1];
 };
 Memo memo;
 
@@ -631,3 +633,24 @@ const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t&
 }
 
 bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][static_cast<unsigned char>(c)]; }
+
+namespace {
+
+// What syllablekeep() set aside: the memo's head and what it knew.  The
+// syllables and tails it knew need no copy: those of a position are the
+// same whichever parse found them.
+MemoHead kepthead;
+std::uint8_t keptknown[MAXLENGTH + 1];
+
+}  // namespace
+
+void syllablekeep() {
+    kepthead = memo;
+    std::memcpy(keptknown, memo.known, static_cast<std::size_t>(memo.high) + 1);
+}
+
+void syllablerestore() {
+    std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
+    static_cast<MemoHead&>(memo) = kepthead;
+    std::memcpy(memo.known, keptknown, static_cast<std::size_t>(memo.high) + 1);
+}

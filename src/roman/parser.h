@@ -48,3 +48,11 @@ bool syllablemaybegins(char c);
 
 // A standalone jamo after the nath character, or nullptr.
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen);
+
+// Sets aside what the parser remembers of the current line, and puts it
+// back: parses made in between then change nothing for later calls, which
+// make (and under debug5 trace) the attempts they would have made without
+// them.  The syllables they found stay valid, for they depend only on
+// where they begin.
+void syllablekeep();
+void syllablerestore();

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "driver/settings.h"
+#include "hanja/words.h"
 #include "output/writer.h"
+#include "roman/jamo.h"
 #include "roman/parser.h"
 
 namespace {
@@ -117,6 +119,109 @@ int capitalsdivide(const char* text, int length) {
     return rest == 0;
 }
 
+// Word lines.  A run is a sequence of syllables with nothing between them
+// but dropped delimiters.  At the first syllable of a run, and at each
+// syllable after it that no word has taken, the run's next syllables are
+// parsed ahead (they are the pieces the scan is going to meet, and their
+// parses are remembered for it) and the longest key of the dictionary that
+// their Hangul begins with is looked up; the word line follows the line of
+// the key's last syllable.  The look-ahead comes after the line of the
+// syllable it starts from and writes nothing, so every other line and
+// trace comes where it comes without word lines.
+struct Ahead {
+    int at;     // where the syllable begins, from the line's start
+    int next;   // where the piece after it (and its dropped delimiter) begins
+    bool modern;        // its Hangul is one modern syllable, as a key's are
+    char hangul[4];     // that syllable in UTF-8
+    char spelling[9];   // its spelling (at most eight letters), NUL-terminated
+};
+Ahead ahead[WORDSYLLABLES];  // the syllables from the current start on
+int aheadcount = 0;
+int wordat = -1;             // the syllable whose line the word line follows
+int wordfrom = 0;            // syllables before this belong to a word already taken
+char wordspellings[WORDSYLLABLES * 9];
+
+// The syllable that the scan takes at q, left bytes before the end of the
+// line, when it comes there right after a syllable: its spelling, and in
+// taken the bytes of it and of a dropped delimiter; nullptr where the piece
+// at q is anything else.  Mirrors the scan's tests in their order.
+const char* syllableahead(const char* q, int left, int& taken) {
+    if (left <= 0 || (Settings.utf8 ? utf8length(q) != 0 : sjislead(static_cast<unsigned char>(*q))) || kscode(q))
+        return nullptr;
+    const std::size_t n = std::strlen(Settings.zvoff);
+    if (n == 0 || std::strncmp(q, Settings.zvoff, n) == 0) return nullptr;  // recognition switched off
+    if (!isletter(*q) && *q != Settings.nath && !syllablemaybegins(*q)) return nullptr;
+    if (Settings.capon && capcount(q) >= 2 && !capitalsdivide(q, left)) return nullptr;
+    std::int16_t consumed, vowelseen;
+    if (nathsyllable(q, consumed, vowelseen)) return nullptr;
+    const char* spelling = zvsyllable(q, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+    if (!spelling) return nullptr;
+    taken = consumed + (left > consumed && q[consumed] == Settings.delim ? 1 : 0);
+    return spelling;
+}
+
+void remember(Ahead& a, int at, int next, const char* spelling) {
+    a.at = at;
+    a.next = next;
+    std::strncpy(a.spelling, spelling, sizeof a.spelling - 1);
+    a.spelling[sizeof a.spelling - 1] = '\0';
+    char hangul[HANGULSIZE];
+    // A modern syllable is three bytes of UTF-8; conjoining jamo, two or
+    // three of them, take six or more.
+    a.modern = syllablehangul(spelling, hangul) == 3;
+    if (a.modern) std::memcpy(a.hangul, hangul, 4);
+}
+
+// The scan has written the syllable spelling that begins at, next being
+// where the piece after it begins.  Where a word may begin there, finds
+// its longest key and marks where its word line goes.
+void wordstart(const char* text, int length, int at, int next, const char* spelling) {
+    if (at < wordfrom) return;
+    int keep = 0;
+    while (keep < aheadcount && ahead[keep].at != at) ++keep;
+    if (keep < aheadcount) {
+        std::memmove(ahead, ahead + keep, sizeof ahead[0] * static_cast<std::size_t>(aheadcount - keep));
+        aheadcount -= keep;
+    } else {
+        aheadcount = 1;
+        remember(ahead[0], at, next, spelling);
+    }
+    if (!ahead[0].modern) return;
+    // Parsed ahead without traces; under debug5 what the parser remembers
+    // is set aside and put back, so that the scan's own parses make, and
+    // trace, the attempts they make without the look-ahead.
+    const Flag debug5 = Settings.debug5;
+    if (debug5) syllablekeep();
+    Settings.debug5 = 0;
+    while (aheadcount < WORDSYLLABLES && ahead[aheadcount - 1].modern) {
+        const int from = ahead[aheadcount - 1].next;
+        int taken;
+        const char* s = syllableahead(text + from, length - from, taken);
+        if (!s) break;
+        remember(ahead[aheadcount++], from, from + taken, s);
+    }
+    Settings.debug5 = debug5;
+    if (debug5) syllablerestore();
+    int count = 0;
+    char hangul[WORDSYLLABLES * 3 + 1];
+    while (count < aheadcount && ahead[count].modern) {
+        std::memcpy(hangul + 3 * count, ahead[count].hangul, 3);
+        ++count;
+    }
+    hangul[3 * count] = '\0';
+    if (count < 2) return;
+    const int syllables = wordmatch(hangul, count);
+    if (syllables < 2) return;
+    char* out = wordspellings;
+    for (int k = 0; k < syllables; ++k) {
+        if (k) *out++ = '-';
+        for (const char* c = ahead[k].spelling; *c;) *out++ = *c++;
+    }
+    *out = '\0';
+    wordat = ahead[syllables - 1].at;
+    wordfrom = ahead[syllables - 1].next;
+}
+
 }  // namespace
 
 // Every call the scan makes per piece (the parser's, the writer's, the
@@ -133,6 +238,10 @@ int capitalsdivide(const char* text, int length) {
         writepiece("\n", 0, 0, 0);
         return;
     }
+    const bool words = Settings.words && !Settings.hangul && Settings.output;
+    aheadcount = 0;
+    wordat = -1;
+    wordfrom = 0;
     const char* p = text;
     int left = length;
     // An empty switch string matches everywhere without taking a character;
@@ -195,8 +304,13 @@ int capitalsdivide(const char* text, int length) {
             if (!spelling) spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
             if (spelling) {
                 writepiece(spelling, 1, vowelseen, 1);
+                const int at = static_cast<int>(p - text);
                 take(consumed);
                 if (left > 0 && *p == Settings.delim) take(1);
+                if (words && vowelseen) {
+                    wordstart(text, length, at, static_cast<int>(p - text), spelling);
+                    if (at == wordat) writewords(wordspellings, wordlist());
+                }
                 continue;
             }
         }
