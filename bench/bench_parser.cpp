@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "roman/parser.h"
 
 namespace {

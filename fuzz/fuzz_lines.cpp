@@ -43,9 +43,9 @@
 #include <cstring>
 #include <memory>
 
-#include "driver/driver.h"
 #include "driver/options.h"
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 #include "hanja/words.h"
 #include "roman/scanner.h"
 

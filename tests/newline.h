@@ -4,7 +4,7 @@
 // reused at the same places.
 #pragma once
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 
 inline void newline() {
     static long line = 0;

@@ -6,7 +6,8 @@
 
 #include "driver/driver.h"
 #include "driver/options.h"
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 
 namespace {
 

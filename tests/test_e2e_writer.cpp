@@ -2,7 +2,7 @@
 // trace, silent, and the Shift-JIS candidate lists as written.
 #include <string>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "e2ecase.h"
 #include "hanja/catalogue.h"
 #include "hanja/jistable.h"

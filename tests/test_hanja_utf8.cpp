@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
 #include "hanjarun.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/options.h"
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 #include "roman/jamo.h"
 #include "newline.h"
 #include "roman/parser.h"

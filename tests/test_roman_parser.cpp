@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "newline.h"
 #include "roman/parser.h"
 

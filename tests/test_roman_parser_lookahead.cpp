@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "roman/jamo.h"
 #include "newline.h"
 #include "roman/parser.h"

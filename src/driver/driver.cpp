@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "driver/options.h"
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 #include "hanja/words.h"
 #include "roman/scanner.h"
 
@@ -46,25 +46,6 @@ void takeline(int length) {
 }
 
 }  // namespace
-
-void fatal(int status, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
-    std::exit(status);
-}
-
-const char* skipblanks(const char* text) {
-    while (*text == ' ' || *text == '\t') ++text;
-    return *text ? text : nullptr;
-}
-
-int toklen(const char* text) {
-    int n = 0;
-    while (text[n] && text[n] != ' ' && text[n] != '\t') ++n;
-    return n;
-}
 
 namespace {
 

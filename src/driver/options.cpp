@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 
 namespace {
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A character parameter (delim, nath): optional '=', blanks around it.
 // Gives 0 when no character follows.
@@ -63,19 +61,6 @@ const char* const usagetext[] = {
     "\n",
     nullptr,
 };
-
-int keymatch(const char* keyword, const char* text, int keepcase) {
-    // Compares in place what a copy folded by the same rule would hold:
-    // the first letter always folded, the others only when case is free.
-    int n = 0;
-    for (; keyword[n]; ++n) {
-        char c = text[n];
-        if (c == '\0') return 0;
-        if (n == 0 || !keepcase) c = lower(c);
-        if (c != keyword[n]) return 0;
-    }
-    return n;
-}
 
 int getparam(char* setting, const char* text, const char* name) {
     const char* p = skipblanks(text);

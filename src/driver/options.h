@@ -1,11 +1,6 @@
 // The option language shared by the family of filters.
 #pragma once
 
-// Gives the keyword's length when text begins with it, else 0.  The text's
-// first letter is folded to lower case, and all its letters when keepcase
-// is 0; the keyword (lower case) is never folded.
-int keymatch(const char* keyword, const char* text, int keepcase);
-
 // Applies one option (the text after "-" or "//").  Gives 1, or 0 when the
 // text names no option (and for nath without a character).
 int setoption(const char* text);

@@ -1,10 +1,17 @@
 // The cells of the KS-to-JIS table, as tools/genjis.py generates them into
-// jisdata.cpp.  Cell numbers are those of jiscell() in jistable.h.
+// jisdata.cpp.
 #pragma once
 
-#include "hanja/jistable.h"
+#include <cstdint>
 
+constexpr int JISROWS = 52;      // KS rows 0xCA to 0xFD
+constexpr int JISROWCELLS = 96;  // cell bytes 0xA0 to 0xFF
 constexpr int JISCELLS = JISROWS * JISROWCELLS;
+
+// Cell number of a KS Hanja code: (row - 0xCA) * 96 + (cell - 0xA0).
+constexpr int jiscell(std::uint16_t code) {
+    return ((code >> 8) - 0xCA) * JISROWCELLS + ((code & 0xFF) - 0xA0);
+}
 
 // Every text is NUL-terminated; an empty one stands for none.
 struct JisTable {

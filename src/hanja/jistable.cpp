@@ -1,7 +1,7 @@
 // The KS-to-JIS table's texts and the candidate list of a run of Hanja.
 #include "hanja/jistable.h"
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "hanja/jisdata.h"
 
 namespace {

@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-constexpr int JISROWS = 52;      // KS rows 0xCA to 0xFD
-constexpr int JISROWCELLS = 96;  // cell bytes 0xA0 to 0xFF
-
-// Cell number of a KS Hanja code: (row - 0xCA) * 96 + (cell - 0xA0).
-constexpr int jiscell(std::uint16_t code) {
-    return ((code >> 8) - 0xCA) * JISROWCELLS + ((code & 0xFF) - 0xA0);
-}
+#include "hanja/jisdata.h"  // jiscell(): the cells' numbers
 
 // The texts of one cell: oldjis is always two characters (Shift-JIS bytes,
 // "nq" or the placeholder "xx"); newjis is nullptr or two Shift-JIS bytes.

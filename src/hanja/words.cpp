@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/driver.h"
-#include "driver/settings.h"
+#include "ground/text.h"
+#include "ground/settings.h"
 #include "hanja/hanjacodes.h"
 #include "hanja/jistable.h"
 

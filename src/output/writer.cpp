@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "hanja/catalogue.h"
 #include "hanja/jistable.h"
 #include "hanja/ksunicode.h"

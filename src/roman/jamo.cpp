@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "ground/text.h"
+
 // Initial consonants; 18 rows.
 extern constexpr JamoSpelling initials[] = {
     {"ch", nullptr, nullptr, nullptr, nullptr, 0, 0x0001},
@@ -429,7 +431,7 @@ constexpr auto seoxvowelsjoinedpairs = pairs(seoxvowelsjoinedgroups);
 constexpr JamoClasses classes() {
     JamoClasses t{};
     for (int b = 0; b < 256; ++b) {
-        const int lowered = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        const int lowered = static_cast<unsigned char>(asciilower(static_cast<char>(b)));
         t.of[0][b] = static_cast<std::uint8_t>(classof(static_cast<char>(b)));
         t.of[1][b] = static_cast<std::uint8_t>(classof(static_cast<char>(lowered)));
     }
@@ -444,7 +446,7 @@ constexpr bool groupbegins(const G& g, int c) {
 constexpr JamoBegins begins() {
     JamoBegins t{};
     for (int b = 0; b < 256; ++b) {
-        const int c = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+        const int c = static_cast<unsigned char>(asciilower(static_cast<char>(b)));
         const bool initial = groupbegins(initialsgroups, c);
         const bool seoxinitial = initial || groupbegins(seoxinitialsgroups, c);
         t.initial[0][b] = initial;

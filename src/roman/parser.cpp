@@ -19,7 +19,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
+#include "ground/text.h"
 
 namespace {
 
@@ -131,8 +132,6 @@ void sameline(const char* end) {
     memo.debug5 = Settings.debug5;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The table walk over an index: the string of the table that matches, or
 // nullptr.  keymatch folds the text's first letter whatever the case rule,
 // and the rest only while capon is clear; the text's NUL matches no letter
@@ -147,7 +146,7 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
         int id = p.two;
         int length = p.twolength;
         if (p.three) {
-            const char third = fold ? lower(text[2]) : text[2];
+            const char third = fold ? asciilower(text[2]) : text[2];
             if (third == p.third[0] || third == p.third[1]) {
                 id = p.three;
                 length = 3;
@@ -157,13 +156,13 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
         matched = length;
         return &index.candidates[id - 1];
     }
-    const unsigned char first = static_cast<unsigned char>(lower(text[0]));
+    const unsigned char first = static_cast<unsigned char>(asciilower(text[0]));
     if (first >= JAMOFIRSTBYTES) return nullptr;
     const bool fold = !Settings.capon;
     for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
         const JamoCandidate& c = index.candidates[i];
         int k = 1;
-        while (k < c.length && (fold ? lower(text[k]) : text[k]) == c.string[k]) ++k;
+        while (k < c.length && (fold ? asciilower(text[k]) : text[k]) == c.string[k]) ++k;
         if (k == c.length) {
             matched = k;
             return &c;
@@ -375,7 +374,7 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
     int id = p.two;
     matched = p.twolength;
     if (p.three) {
-        const char third = memo.fold ? lower(text[2]) : text[2];
+        const char third = memo.fold ? asciilower(text[2]) : text[2];
         if (third == p.third[0] || third == p.third[1]) {
             id = p.three;
             matched = 3;

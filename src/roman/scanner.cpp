@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/settings.h"
+#include "ground/settings.h"
 #include "hanja/words.h"
 #include "output/writer.h"
 #include "roman/jamo.h"

@@ -1,4 +1,4 @@
 // The settings record itself: one instance for the whole run.
-#include "driver/settings.h"
+#include "ground/settings.h"
 
 SettingsRecord Settings;
