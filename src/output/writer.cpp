@@ -188,10 +188,6 @@ bool hexdigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') 
 int hexvalue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 void puthangulpiece(const char* text) {
-    if (text[0] == '\n' && text[1] == '\0') {
-        putbyte('\n');
-        return;
-    }
     if (text[0] == '<' && text[1] == 'k' && text[2] == 's' && text[3] == ':' && hexdigit(text[4]) &&
         hexdigit(text[5]) && hexdigit(text[6]) && hexdigit(text[7]) && text[8] == '>' && text[9] == '\0') {
         std::uint16_t code = 0;
@@ -204,7 +200,7 @@ void puthangulpiece(const char* text) {
     puttext(text);
 }
 
-void puthangulsyllable(const char* text, int lookup) {
+void puthangulsyllable(const char* text, bool lookup) {
     // A modern syllable straight from the number the parse gave it.
     if (const int number = lookup ? syllablenumber(text) : -1; number >= 0) {
         const char32_t c = 0xAC00 + static_cast<char32_t>(number);
@@ -226,28 +222,40 @@ void puthangulsyllable(const char* text, int lookup) {
     }
 }
 
-void tracesyllable(const char* text, int lookup) {
+void tracesyllable(const char* text, bool lookup) {
     int index = syllableindex(text);
     const char* format = index < 0 ? "<#%s>" : lookup ? "<%s>" : "<*%s>";
     std::fprintf(stderr, format, text);
 }
 
 // Writes the piece's trace, and its output into outbuf.
-void pieceline(const char* text, int is_syllable, int lookup, int piecewise) {
-    if (Settings.output && (!text || !piecewise)) {
-        if (text) put(text, std::strlen(text));
-        return;
-    }
-    if (!is_syllable) {
-        if (Settings.debug2 && text) std::fputs(text, stderr);
-        if (Settings.output) {
-            if (Settings.hangul)
-                puthangulpiece(text);
+void pieceline(const char* text, Piece kind) {
+    switch (kind) {
+        case Piece::INPUTEND:
+            return;
+        case Piece::UNCONVERTED:
+            // traced only where it is not written (silent)
+            if (Settings.output)
+                put(text, std::strlen(text));
+            else if (Settings.debug2)
+                std::fputs(text, stderr);
+            return;
+        case Piece::PLAIN:
+        case Piece::LINEEND:
+            if (Settings.debug2) std::fputs(text, stderr);
+            if (!Settings.output) return;
+            if (!Settings.hangul)
+                putline(text);  // the end of a line: an empty line after the last piece's
+            else if (kind == Piece::LINEEND)
+                putbyte('\n');
             else
-                putline(text);
-        }
-        return;
+                puthangulpiece(text);
+            return;
+        case Piece::SYLLABLE:
+        case Piece::JAMO:
+            break;
     }
+    const bool lookup = kind == Piece::SYLLABLE;
     if (Settings.debug2) tracesyllable(text, lookup);
     if (!Settings.output) return;
     if (Settings.hangul) {
@@ -279,11 +287,10 @@ void writewords(const char* spellings, const char* words) {
     if (Settings.debug2 || Settings.debug5) flush();
 }
 
-void writepiece(const char* text, int is_syllable, int lookup, int piecewise) {
+void writepiece(const char* text, Piece kind) {
     if (sink == UNDECIDED) choosesink();
-    pieceline(text, is_syllable, lookup, piecewise);
-    // The end of a line is the piece "\n", and the end of input none.
-    if (!text || (sink == STREAM && (!piecewise || (text[0] == '\n' && text[1] == '\0') || Settings.debug2 ||
-                                     Settings.debug5)))
+    pieceline(text, kind);
+    if (kind == Piece::INPUTEND ||
+        (sink == STREAM && (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || Settings.debug2 || Settings.debug5)))
         flush();
 }

@@ -1,10 +1,20 @@
 // The output writer: every byte of standard output, and the piece trace.
 #pragma once
 
-// text: the piece, or nullptr at the end of input.  is_syllable: a spelling
-// from the parser.  lookup: list its Hanja (0 for a nath-marked jamo).
-// piecewise: the piece belongs to a converted line.
-void writepiece(const char* text, int is_syllable, int lookup, int piecewise);
+#include <cstdint>
+
+// What the scanner hands over.
+enum class Piece : std::uint8_t {
+    PLAIN,        // a piece of a converted line that is no syllable
+    SYLLABLE,     // a syllable's canonical spelling: its Hanja are listed
+    JAMO,         // a standalone jamo's spelling, without the nath character
+    LINEEND,      // the end of a converted line, text "\n"
+    UNCONVERTED,  // a line that is not converted, then its "\n": written as they are
+    INPUTEND,     // the end of input, text nullptr
+};
+
+// Writes one piece (and traces it under debug2).
+void writepiece(const char* text, Piece kind);
 
 // The word line of a sequence of syllables: their spellings joined with
 // "-", padded as a syllable's, then the words.  Nothing when words is

@@ -103,7 +103,7 @@ void plainpiece(const char* text, int n) {
         }
     }
     piecebuf[k] = '\0';
-    writepiece(piecebuf, 0, 0, 1);
+    writepiece(piecebuf, Piece::PLAIN);
 }
 
 // Whether the run of capitals at text divides exactly into syllables.
@@ -230,12 +230,12 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
 // instructions on ordinary text, an eighth on a line of syllables.
 [[gnu::flatten]] void scanline(const char* text, std::int16_t length, int convert) {
     if (!text) {
-        writepiece(nullptr, 0, 0, 0);
+        writepiece(nullptr, Piece::INPUTEND);
         return;
     }
     if (!convert) {
-        writepiece(text, 0, 0, 0);
-        writepiece("\n", 0, 0, 0);
+        writepiece(text, Piece::UNCONVERTED);
+        writepiece("\n", Piece::UNCONVERTED);
         return;
     }
     const bool words = Settings.words && !Settings.hangul && Settings.output;
@@ -303,7 +303,7 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             const char* spelling = nathsyllable(p, consumed, vowelseen);
             if (!spelling) spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
             if (spelling) {
-                writepiece(spelling, 1, vowelseen, 1);
+                writepiece(spelling, vowelseen ? Piece::SYLLABLE : Piece::JAMO);
                 const int at = static_cast<int>(p - text);
                 take(consumed);
                 if (left > 0 && *p == Settings.delim) take(1);
@@ -322,5 +322,5 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
         plainpiece(p, 1);
         take(1);
     }
-    writepiece("\n", 0, 0, 1);
+    writepiece("\n", Piece::LINEEND);
 }
