@@ -9,6 +9,7 @@
 
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "jamowalk.h"
 #include "roman/jamo.h"
 #include "newline.h"
 #include "roman/parser.h"

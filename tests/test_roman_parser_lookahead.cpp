@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ground/settings.h"
+#include "jamowalk.h"
 #include "roman/jamo.h"
 #include "newline.h"
 #include "roman/parser.h"

@@ -51,7 +51,7 @@ def render(pairs):
         "// its KS code.",
         '#include "hanja/hanjacodes.h"',
         "",
-        "const HanjaCode HanjaCodes[HANJACODES] = {",
+        "const HanjaCode HanjaCodes[KSHANJA] = {",
     ]
     for i in range(0, len(pairs), 4):
         lines.append("    " + " ".join("{0x%04X, 0x%04X}," % p for p in pairs[i:i + 4]))

@@ -24,6 +24,22 @@ int charparam(const char* t, char& value) {
     return 1;
 }
 
+// Stores a string parameter (at most 19 characters) into setting, or ends
+// the run when it is too long.
+void getparam(char* setting, const char* text, const char* name) {
+    const char* p = skipblanks(text);
+    if (!p) {
+        setting[0] = '\0';
+    } else {
+        int n = toklen(p);
+        if (n >= PARAMSIZE)
+            fatal(1, "line #%05ld, parameter too long: \"//%s %s.. \"\n", Settings.lineno, name, text);
+        std::memcpy(setting, p, static_cast<std::size_t>(n));
+        setting[n] = '\0';
+    }
+    if (Settings.debug3) std::fprintf(stderr, "debug3: //%s: %s\n", name, setting);
+}
+
 // A string parameter (zvon, zvoff, kson, ksoff): blanks, then an optional
 // '=', then getparam.
 void stringparam(char* setting, const char* t, const char* name) {
@@ -61,21 +77,6 @@ const char* const usagetext[] = {
     "\n",
     nullptr,
 };
-
-int getparam(char* setting, const char* text, const char* name) {
-    const char* p = skipblanks(text);
-    if (!p) {
-        setting[0] = '\0';
-    } else {
-        int n = toklen(p);
-        if (n >= PARAMSIZE)
-            fatal(1, "line #%05ld, parameter too long: \"//%s %s.. \"\n", Settings.lineno, name, text);
-        std::memcpy(setting, p, static_cast<std::size_t>(n));
-        setting[n] = '\0';
-    }
-    if (Settings.debug3) std::fprintf(stderr, "debug3: //%s: %s\n", name, setting);
-    return 1;
-}
 
 namespace {
 
@@ -163,14 +164,10 @@ int setoption(const char* text) {
     return 0;
 }
 
-void printusage(const char* const* lines) {
-    for (; *lines; ++lines) std::fputs(*lines, stderr);
-}
-
 void argoption(const char* word) {
     if (word[0] == '\0') return;
     if (word[0] == '?') {
-        printusage(usagetext);
+        for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stderr);
         std::exit(0);
     }
     if (setoption(word)) return;
@@ -231,10 +228,14 @@ void checkcodes() {
     }
 }
 
+namespace {
+
 int inoptlist(const char* text, const char* const* names) {
     for (; *names; ++names)
         if (keymatch(*names, text, 0)) return 1;
     return 0;
 }
+
+}  // namespace
 
 int ownoption(const char* text) { return inoptlist(text, ownopts) || inoptlist(text, commonopts); }

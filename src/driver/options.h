@@ -5,10 +5,6 @@
 // text names no option (and for nath without a character).
 int setoption(const char* text);
 
-// Stores a string parameter (at most 19 characters) into setting, or ends
-// the run when it is too long.  Gives 1.
-int getparam(char* setting, const char* text, const char* name);
-
 // Applies one command-line option word, or ends the run (usage text,
 // unknown option, debug level out of range).
 void argoption(const char* word);
@@ -16,13 +12,9 @@ void argoption(const char* word);
 // Completes or checks kw and jh once after the command line.
 void checkcodes();
 
-// Writes the lines of a null-terminated list to standard error.
-void printusage(const char* const* lines);
-
 // The usage text, 16 lines and a null entry.
 extern const char* const usagetext[];
 
 // 1 when an option line's text (after "//") is one TARVIK takes for itself:
 // such lines are dropped under optdft.
 int ownoption(const char* text);
-int inoptlist(const char* text, const char* const* names);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+constexpr int KSHANJA = 4888;    // the Hanja of KS C 5601
 constexpr int JISROWS = 52;      // KS rows 0xCA to 0xFD
 constexpr int JISROWCELLS = 96;  // cell bytes 0xA0 to 0xFF
 constexpr int JISCELLS = JISROWS * JISROWCELLS;

@@ -2,6 +2,7 @@
 // first code of its run, in KS order.
 #include "hanja/reading.h"
 
+#include "hanja/catalogue.h"
 
 extern constexpr ReadingEntry ReadingIndex[READINGS + 1] = {
     // ㄱ
@@ -227,13 +228,12 @@ namespace {
 // The entries of the modern syllables' readings by the syllable's number,
 // each found by its spelling when it is first asked for: 0 not yet, -1
 // none, else 1 + the entry.
-constexpr int MODERN = 0xD7A4 - 0xAC00;
-std::int16_t bysyllable[MODERN];
+std::int16_t bysyllable[MODERNSYLLABLES];
 
 }  // namespace
 
 const ReadingEntry* findsyllablereading(int number, const char* text) {
-    if (number < 0 || number >= MODERN) return findreading(text);
+    if (number < 0 || number >= MODERNSYLLABLES) return findreading(text);
     std::int16_t& known = bysyllable[number];
     if (known == 0) {
         const ReadingEntry* entry = findreading(text);

@@ -79,7 +79,7 @@ int entrysyllables(const Hanja* entry) {
 }
 
 std::uint16_t kscodeof(std::uint32_t codepoint) {
-    int low = 0, high = HANJACODES;
+    int low = 0, high = KSHANJA;
     while (low < high) {
         const int mid = (low + high) / 2;
         if (HanjaCodes[mid].codepoint < codepoint)
@@ -87,7 +87,7 @@ std::uint16_t kscodeof(std::uint32_t codepoint) {
         else
             high = mid;
     }
-    return low < HANJACODES && HanjaCodes[low].codepoint == codepoint ? HanjaCodes[low].kscode : 0;
+    return low < KSHANJA && HanjaCodes[low].codepoint == codepoint ? HanjaCodes[low].kscode : 0;
 }
 
 // Writes the word at out as the word line shows it; gives the end, or

@@ -26,9 +26,9 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // list and "\n".  Such a line depends only on the reading and on the
 // settings that shape a list, so each is built once and then copied; a
 // change of those settings (through an option line) forgets them all.  The
-// pool holds every line at once: no spelling is longer than 7 letters, and
-// no Hanja's text longer than 9 bytes.
-constexpr int KSHANJA = 4888;
+// pool holds every line at once: no spelling is longer than 7 letters, the
+// readings' runs hold each Hanja once, and no Hanja's text is longer than 9
+// bytes.
 char linepool[READINGS * (7 + 3 + 1) + KSHANJA * 9];
 struct PooledLine {
     std::uint16_t offset;
@@ -168,10 +168,6 @@ void putreading(const char* text, const ReadingEntry* entry) {
         std::size_t n = spellingfield(text);
         n = append(n, hanjalist(entry->firstcode, entry[1].firstcode));
         formatbuf[n++] = '\n';
-        if (poolused + n > sizeof linepool) {  // never so: the pool holds every line
-            put(formatbuf, n);
-            return;
-        }
         std::memcpy(linepool + poolused, formatbuf, n);
         line = {static_cast<std::uint16_t>(poolused), static_cast<std::uint16_t>(n)};
         poolused += n;

@@ -488,13 +488,6 @@ extern constexpr JamoIndex seoxthenordinaryvowels = {seoxvowelsjoined.rows, seox
 extern constexpr JamoClasses jamoclasses = classes();
 extern constexpr JamoBegins jamobegins = begins();
 
-const JamoIndex* jamoindex(const JamoSpelling* table) {
-    for (const JamoIndex* index : {&initialsindex, &vowelsindex, &finals1index, &finals2index, &seoxinitialsindex,
-                                   &seoxvowelsindex, &seoxfinalsindex, &nathjamoindex, &seoxnathjamoindex})
-        if (index->table == table) return index;
-    return nullptr;
-}
-
 // The Unicode jamo of the rows, and a syllable's Hangul.
 namespace {
 
@@ -677,7 +670,7 @@ constexpr ModernSyllables modernsyllables() {
                 m.offset[s] = static_cast<std::uint16_t>((i.index * 21 + v.index) * 28 + f.index);
                 ++count;
             }
-    if (count != 11172) throw "not 11172 modern syllables";
+    if (count != MODERNSYLLABLES) throw "not every modern syllable";
     return m;
 }
 

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "ground/text.h"
+#include "hanja/catalogue.h"  // MODERNSYLLABLES
+
 struct JamoSpelling {
     const char* spelling;  // canonical spelling; nullptr ends a table
     const char* voiced;
@@ -43,7 +46,6 @@ struct JamoCandidate {
 // Unicode (no initial: ieung; no final: 0).  A row of the extension tables,
 // which no modern syllable has, shares NOTMODERN, which takes every sum out
 // of the range.
-constexpr int MODERNSYLLABLES = 11172;
 constexpr std::uint16_t NOTMODERN = 0x4000;
 constexpr std::uint16_t NOINITIALPART = 11 * 588;
 
@@ -113,8 +115,43 @@ struct JamoBegins {
 };
 extern const JamoBegins jamobegins;
 
-// The index of one of the nine tables above, or nullptr for another table.
-const JamoIndex* jamoindex(const JamoSpelling* table);
+// The table walk over an index: the string of the table that matches, or
+// nullptr, with matched set to its length.  The text's first letter is
+// folded to lower case whatever the case rule, the rest only with fold set
+// (capon clear); the text's NUL matches no letter
+// of a string, and nothing beyond it is read.
+inline const JamoCandidate* jamolookup(const char* text, const JamoIndex& index, bool fold, int& matched) {
+    matched = 0;
+    if (index.pairs) {
+        const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
+        if (c0 == 0) return nullptr;
+        const JamoPair& p = index.pairs->pair[c0][jamoclasses.of[fold ? 1 : 0][static_cast<unsigned char>(text[1])]];
+        int id = p.two;
+        int length = p.twolength;
+        if (p.three) {
+            const char third = fold ? asciilower(text[2]) : text[2];
+            if (third == p.third[0] || third == p.third[1]) {
+                id = p.three;
+                length = 3;
+            }
+        }
+        if (id == 0) return nullptr;
+        matched = length;
+        return &index.candidates[id - 1];
+    }
+    const unsigned char first = static_cast<unsigned char>(asciilower(text[0]));
+    if (first >= JAMOFIRSTBYTES) return nullptr;
+    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
+        const JamoCandidate& c = index.candidates[i];
+        int k = 1;
+        while (k < c.length && (fold ? asciilower(text[k]) : text[k]) == c.string[k]) ++k;
+        if (k == c.length) {
+            matched = k;
+            return &c;
+        }
+    }
+    return nullptr;
+}
 
 // Room for the Hangul of a syllable: three jamo of three bytes and a NUL.
 constexpr int HANGULSIZE = 16;

@@ -132,43 +132,9 @@ void sameline(const char* end) {
     memo.debug5 = Settings.debug5;
 }
 
-// The table walk over an index: the string of the table that matches, or
-// nullptr.  keymatch folds the text's first letter whatever the case rule,
-// and the rest only while capon is clear; the text's NUL matches no letter
-// of a string, and nothing beyond it is read.
+// The table walk under the case rule of capon.
 inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& matched) {
-    matched = 0;
-    if (index.pairs) {
-        const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
-        if (c0 == 0) return nullptr;
-        const int fold = !Settings.capon;
-        const JamoPair& p = index.pairs->pair[c0][jamoclasses.of[fold][static_cast<unsigned char>(text[1])]];
-        int id = p.two;
-        int length = p.twolength;
-        if (p.three) {
-            const char third = fold ? asciilower(text[2]) : text[2];
-            if (third == p.third[0] || third == p.third[1]) {
-                id = p.three;
-                length = 3;
-            }
-        }
-        if (id == 0) return nullptr;
-        matched = length;
-        return &index.candidates[id - 1];
-    }
-    const unsigned char first = static_cast<unsigned char>(asciilower(text[0]));
-    if (first >= JAMOFIRSTBYTES) return nullptr;
-    const bool fold = !Settings.capon;
-    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
-        const JamoCandidate& c = index.candidates[i];
-        int k = 1;
-        while (k < c.length && (fold ? asciilower(text[k]) : text[k]) == c.string[k]) ++k;
-        if (k == c.length) {
-            matched = k;
-            return &c;
-        }
-    }
-    return nullptr;
+    return jamolookup(text, index, !Settings.capon, matched);
 }
 
 // A syllable's spelling: those of its initial (if any), vowel and final (if
@@ -559,17 +525,6 @@ void recognise(const char* end, int length) {
 }
 
 }  // namespace
-
-const char* jamofind(const char* text, const JamoIndex& index, int& matched) {
-    const JamoCandidate* c = find(text, index, matched);
-    return c ? c->spelling : nullptr;
-}
-
-const char* jamomatch(const char* text, const JamoSpelling* table, int& matched) {
-    matched = 0;
-    const JamoIndex* index = jamoindex(table);
-    return index ? jamofind(text, *index, matched) : nullptr;
-}
 
 int isboundary(const char* p, int capon, int atsign) {
     unsigned char c = static_cast<unsigned char>(*p);

@@ -5,15 +5,6 @@
 
 #include "roman/jamo.h"
 
-// Gives the spelling of the first row whose spelling or alternative begins
-// text, and sets matched to that string's length; nullptr and 0 otherwise.
-// table is one of the nine jamo tables (jamo.h); any other gives nullptr.
-const char* jamomatch(const char* text, const JamoSpelling* table, int& matched);
-
-// The same walk over a table's index (jamo.h): only the strings that begin
-// with the text's first letter are compared.
-const char* jamofind(const char* text, const JamoIndex& index, int& matched);
-
 // 1 when the character at p ends a syllable: anything but a letter (with
 // atsign set, '@' is not a boundary), the delimiter, and under capon a capital.
 int isboundary(const char* p, int capon, int atsign);
