@@ -7,6 +7,7 @@
 
 #include "driver/options.h"
 #include "e2ecase.h"
+#include "iconvtext.h"
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST(E2eDriver, ReadAndWriteErrors) {
     r = runtarvik({"-silent"}, "some text\n", nullptr, "/dev/full");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The traces of debug3 (every string parameter read) and debug5 (every
+// parse attempt, without line ends), on standard error beside the output.
+TEST(E2eDriver, ParameterAndParseTraces) {
+    expectruns({
+        {{"-debug3", "-silent"}, "//zvon = <<  rest\nan\n", "", "debug3: //opt zvon: <<\n"},
+        {{"-debug3", "-zvoff=[[", "-silent"}, "//kson [[\n", "", "debug3: //opt zvoff: [[\ndebug3: //opt kson: [[\n"},
+        {{"-debug3", "-silent"}, "//delim=+\n//capoff\n", ""},  // no string parameter
+        {{"-debug5", "-silent"}, "annyeong\n", "",
+         "zvsyllable(\"annyeong\")zvsyllable(\"nnyeong\")zvsyllable(\"nyeong\")zvsyllable(\"ng\")"
+         "zvsyllable(\"g\")zvsyllable(\"nyeong\")"},
+        {{"-debug5", "-silent"}, "kkakka ABC *k\n", "",
+         // a jamo after the nath character is no parse of zvsyllable
+         "zvsyllable(\"kkakka ABC *k\")zvsyllable(\"kka ABC *k\")zvsyllable(\"kka ABC *k\")"
+         "zvsyllable(\" ABC *k\")zvsyllable(\"ABC *k\")zvsyllable(\"BC *k\")zvsyllable(\" *k\")"},
+        {{"-debug5"}, "an\n", "an  \t: " + sjis("安岸按晏案眼雁鞍顔鮟") + "\n\n\n", "zvsyllable(\"an\")zvsyllable(\"n\")"},
+    });
 }
 
 }  // namespace
