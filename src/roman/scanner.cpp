@@ -226,8 +226,7 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
 
 // Every call the scan makes per piece (the parser's, the writer's, the
 // reading's lookup) is inlined here: the pieces are mostly a byte or a
-// syllable, and inlined the calls spare about a twelfth of the
-// instructions on ordinary text, an eighth on a line of syllables.
+// syllable, and a call costs about what the work for one does.
 [[gnu::flatten]] void scanline(const char* text, std::int16_t length, int convert) {
     if (!text) {
         writepiece(nullptr, Piece::INPUTEND);
