@@ -20,6 +20,16 @@ struct RunResult {
     int status = -1;  // exit status, or 128 + signal number
 };
 
+// In the child: tarvik with the arguments, in place of the process.
+[[noreturn]] inline void exectarvik(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(TARVIK_BINARY));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TARVIK_BINARY, argv.data());
+    _exit(127);
+}
+
 // stdinpath, when given, is opened as standard input instead of the pipe
 // (a directory, say); stdoutpath likewise for standard output (/dev/full).
 inline RunResult runtarvik(const std::vector<std::string>& args, const std::string& input,
@@ -42,12 +52,7 @@ inline RunResult runtarvik(const std::vector<std::string>& args, const std::stri
         }
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(TARVIK_BINARY));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(TARVIK_BINARY, argv.data());
-        _exit(127);
+        exectarvik(args);
     }
     close(in[0]);
     close(out[1]);
@@ -114,12 +119,7 @@ inline RunResult runtarvikchunks(const std::vector<std::string>& args, const std
         dup2(out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(TARVIK_BINARY));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(TARVIK_BINARY, argv.data());
-        _exit(127);
+        exectarvik(args);
     }
     close(in[0]);
     close(out[1]);
