@@ -9,14 +9,13 @@ the parse, not the output, is nearly all of the work).
 
     python3 bench/gencorpus.py [--even] [megabytes] > corpus.txt
 """
+import os
 import random
 import sys
 
-INITIALS = ["k", "kk", "n", "t", "tt", "r", "m", "p", "pp", "s", "ss", "", "j", "jj", "ch", "kh", "th", "ph", "h"]
-VOWELS = ["a", "ae", "ya", "yae", "eo", "e", "yeo", "ye", "o", "wa", "wae", "oe", "yo", "u", "wo", "we", "wi",
-          "yu", "eu", "eui", "i"]
-FINALS = ["", "k", "kk", "ks", "n", "nj", "nh", "t", "l", "lk", "lm", "lp", "ls", "lth", "lph", "lh", "m", "p",
-          "ps", "s", "ss", "ng", "j", "ch", "kh", "th", "ph", "h"]
+# The catalogue's jamo spellings, in Unicode's order, from its generator.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from gencatalogue import INITIALS, VOWELS, FINALS  # noqa: E402
 
 
 def syllables():
