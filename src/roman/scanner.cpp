@@ -317,6 +317,9 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     // other byte goes on to the tests that follow.
     const bool utf8 = Settings.utf8;
     classify();
+    // Untraced, the parser's memo is made that of the line once.
+    const bool traced = Settings.debug5;
+    if (!traced) syllableline(text + length);
     while (left > 0) {
         const std::uint8_t bits = classes.of[static_cast<unsigned char>(*p)];
         if (bits & LEAD) {
@@ -355,7 +358,9 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
         if (!capitals || capitalsdivide(p, left)) {
             std::int16_t consumed, vowelseen;
             const char* spelling = nathsyllable(p, consumed, vowelseen);
-            if (!spelling) spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+            if (!spelling)
+                spelling = traced ? zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0)
+                                  : linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
             if (spelling) {
                 writepiece(spelling, vowelseen ? Piece::SYLLABLE : Piece::JAMO);
                 const int at = static_cast<int>(p - text);
