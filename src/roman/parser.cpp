@@ -556,7 +556,6 @@ void syllableline(const char* end) { sameline(end); }
 const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
     consumed = 0;
     vowelseen = 0;
-    if (!syllablemaybegins(text[0])) return nullptr;
     return untraced(text, length, consumed, vowelseen);
 }
 

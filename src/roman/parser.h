@@ -28,8 +28,9 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
 
 // For a caller that parses pieces all over one line without debug5: makes
 // the memo that of the line ending at end once, and then parses at text
-// (length > 0 characters before end) as zvsyllable does without
-// mustinitial, without asking again whether the memo is the line's.  Any
+// (length > 0 characters before end, text[0] a byte that syllablemaybegins)
+// as zvsyllable does without mustinitial, without asking again whether the
+// memo is the line's.  Any
 // call of zvsyllable in between leaves it so, unless it is for another line
 // or under other settings.
 void syllableline(const char* end);

@@ -122,6 +122,9 @@ enum : std::uint8_t {
     ZVON = 4,    // the zvon text (every byte where it is empty)
     ZVOFF = 8,   // the zvoff text (likewise)
     WORDY = 16,  // a syllable, a nath-marked jamo or a run of letters, or under debug5 a traced attempt
+    NATH = 32,   // a nath-marked jamo
+    CAPITAL = 64,
+    BEGINS = 128,  // a syllable (syllablemaybegins)
 };
 struct ByteClasses {
     // The settings they were made under.
@@ -154,6 +157,9 @@ void classify() {
         if (b.zvon == '\0' || byte == b.zvon) bits |= ZVON;
         if (b.zvoff == '\0' || byte == b.zvoff) bits |= ZVOFF;
         if (isletter(byte) || byte == b.nath || Settings.debug5 || syllablemaybegins(byte)) bits |= WORDY;
+        if (byte != '\0' && byte == b.nath) bits |= NATH;
+        if (byte >= 'A' && byte <= 'Z') bits |= CAPITAL;
+        if (syllablemaybegins(byte)) bits |= BEGINS;
         b.of[n] = bits;
     }
 }
@@ -354,13 +360,14 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             take(1);
             continue;
         }
-        int capitals = Settings.capon && capcount(p) >= 2;
+        int capitals = (bits & CAPITAL) && Settings.capon && capcount(p) >= 2;
         if (!capitals || capitalsdivide(p, left)) {
             std::int16_t consumed, vowelseen;
-            const char* spelling = nathsyllable(p, consumed, vowelseen);
-            if (!spelling)
-                spelling = traced ? zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0)
-                                  : linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
+            const char* spelling = bits & NATH ? nathsyllable(p, consumed, vowelseen) : nullptr;
+            if (!spelling && traced)
+                spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+            else if (!spelling && (bits & BEGINS))
+                spelling = linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
             if (spelling) {
                 writepiece(spelling, vowelseen ? Piece::SYLLABLE : Piece::JAMO);
                 const int at = static_cast<int>(p - text);
