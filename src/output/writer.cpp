@@ -284,6 +284,15 @@ void writewords(const char* spellings, const char* words) {
 }
 
 void writepiece(const char* text, Piece kind) {
+    // Most plain pieces are one byte: untraced, with room in the buffer,
+    // its line is those two bytes, and nothing is flushed after it.
+    if (kind == Piece::PLAIN && text[0] && !text[1] && outlength <= OUTSIZE - 2 && sink != UNDECIDED &&
+        Settings.output && !Settings.hangul && !Settings.debug2 && !Settings.debug5) {
+        outbuf[outlength] = text[0];
+        outbuf[outlength + 1] = '\n';
+        outlength += 2;
+        return;
+    }
     if (sink == UNDECIDED) choosesink();
     pieceline(text, kind);
     if (kind == Piece::INPUTEND ||

@@ -535,6 +535,30 @@ int isboundary(const char* p, int capon, int atsign) {
     return capon && upper ? 1 : 0;
 }
 
+namespace {
+
+// The untraced parse at text, length (> 0) characters before the end of the
+// line whose memo is made, without mustinitial.
+[[gnu::always_inline]] inline const char* untraced(const char* text, int length, std::int16_t& consumed,
+                                                   std::int16_t& vowelseen) {
+    if (!(memo.known[length] & PARSED)) recognise(text + length, length);
+    if (!(memo.known[length] & GAVE)) return nullptr;
+    vowelseen = 1;
+    const Found& found = memo.found[length];
+    consumed = found.consumed;
+    return give(found.spelling, found.number);
+}
+
+}  // namespace
+
+void syllableline(const char* end) { sameline(end); }
+
+const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
+    consumed = 0;
+    vowelseen = 0;
+    return untraced(text, length, consumed, vowelseen);
+}
+
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial) {
     consumed = 0;

@@ -106,6 +106,64 @@ void plainpiece(const char* text, int n) {
     writepiece(piecebuf, Piece::PLAIN);
 }
 
+// Writes the byte at text as a plain piece (none at a NUL).
+void plainbyte(const char* text) {
+    piecebuf[0] = text[0];
+    piecebuf[1] = '\0';
+    writepiece(piecebuf, Piece::PLAIN);
+}
+
+// What a byte may begin under the settings of the line, by bits: each bit
+// clear rules out a test of the scan.  A byte with none of them is a piece
+// of its own.
+enum : std::uint8_t {
+    LEAD = 1,    // a Shift-JIS character, or under utf8 a UTF-8 one
+    KS = 2,      // a KS code "<ks:...>"
+    ZVON = 4,    // the zvon text (every byte where it is empty)
+    ZVOFF = 8,   // the zvoff text (likewise)
+    WORDY = 16,  // a syllable, a nath-marked jamo or a run of letters, or under debug5 a traced attempt
+    NATH = 32,   // a nath-marked jamo
+    CAPITAL = 64,
+    BEGINS = 128,  // a syllable (syllablemaybegins)
+};
+struct ByteClasses {
+    // The settings they were made under.
+    bool made;
+    Flag utf8, seox, debug5;
+    char nath, zvon, zvoff;
+    std::uint8_t of[256];
+};
+ByteClasses classes;
+
+// Makes the classes those of the current settings, unless they are.
+void classify() {
+    ByteClasses& b = classes;
+    if (b.made && b.utf8 == Settings.utf8 && b.seox == Settings.seox && b.debug5 == Settings.debug5 &&
+        b.nath == Settings.nath && b.zvon == Settings.zvon[0] && b.zvoff == Settings.zvoff[0])
+        return;
+    b.made = true;
+    b.utf8 = Settings.utf8;
+    b.seox = Settings.seox;
+    b.debug5 = Settings.debug5;
+    b.nath = Settings.nath;
+    b.zvon = Settings.zvon[0];
+    b.zvoff = Settings.zvoff[0];
+    for (int n = 0; n < 256; ++n) {
+        const auto c = static_cast<unsigned char>(n);
+        const char byte = static_cast<char>(n);
+        std::uint8_t bits = 0;
+        if (Settings.utf8 ? c >= 0xC2 && c <= 0xF4 : sjislead(c)) bits |= LEAD;
+        if (byte == '<') bits |= KS;
+        if (b.zvon == '\0' || byte == b.zvon) bits |= ZVON;
+        if (b.zvoff == '\0' || byte == b.zvoff) bits |= ZVOFF;
+        if (isletter(byte) || byte == b.nath || Settings.debug5 || syllablemaybegins(byte)) bits |= WORDY;
+        if (byte != '\0' && byte == b.nath) bits |= NATH;
+        if (byte >= 'A' && byte <= 'Z') bits |= CAPITAL;
+        if (syllablemaybegins(byte)) bits |= BEGINS;
+        b.of[n] = bits;
+    }
+}
+
 // Whether the run of capitals at text divides exactly into syllables.
 int capitalsdivide(const char* text, int length) {
     int rest = letterrun(text);
@@ -264,43 +322,52 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     // Under utf8 a UTF-8 character stands where a Shift-JIS one would; any
     // other byte goes on to the tests that follow.
     const bool utf8 = Settings.utf8;
+    classify();
+    // Untraced, the parser's memo is made that of the line once.
+    const bool traced = Settings.debug5;
+    if (!traced) syllableline(text + length);
     while (left > 0) {
-        if (utf8) {
+        const std::uint8_t bits = classes.of[static_cast<unsigned char>(*p)];
+        if (bits & LEAD) {
+            if (!utf8) {
+                plainpiece(p, 2);
+                take(2);
+                continue;
+            }
             if (int n = utf8length(p)) {
                 plainpiece(p, n);
                 take(n);
                 continue;
             }
-        } else if (sjislead(static_cast<unsigned char>(*p))) {
-            plainpiece(p, 2);
-            take(2);
-            continue;
         }
-        if (kscode(p)) {
+        if ((bits & KS) && kscode(p)) {
             plainpiece(p, 9);
             take(9);
             continue;
         }
         if (!Settings.inzv) {
-            if (switchto(Settings.zvon, zvonlength, 1)) continue;
-            plainpiece(p, 1);
+            if ((bits & ZVON) && switchto(Settings.zvon, zvonlength, 1)) continue;
+            plainbyte(p);
             take(1);
             continue;
         }
-        if (switchto(Settings.zvoff, zvofflength, 0)) continue;
+        if ((bits & ZVOFF) && switchto(Settings.zvoff, zvofflength, 0)) continue;
         // A blank or a mark begins no syllable, no jamo and no run of
         // letters: it is a piece of its own, without asking the parser
         // (unless its trace of the attempt is asked for).
-        if (!isletter(*p) && *p != Settings.nath && !Settings.debug5 && !syllablemaybegins(*p)) {
-            plainpiece(p, 1);
+        if (!(bits & WORDY)) {
+            plainbyte(p);
             take(1);
             continue;
         }
-        int capitals = Settings.capon && capcount(p) >= 2;
+        int capitals = (bits & CAPITAL) && Settings.capon && capcount(p) >= 2;
         if (!capitals || capitalsdivide(p, left)) {
             std::int16_t consumed, vowelseen;
-            const char* spelling = nathsyllable(p, consumed, vowelseen);
-            if (!spelling) spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+            const char* spelling = bits & NATH ? nathsyllable(p, consumed, vowelseen) : nullptr;
+            if (!spelling && traced)
+                spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
+            else if (!spelling && (bits & BEGINS))
+                spelling = linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
             if (spelling) {
                 writepiece(spelling, vowelseen ? Piece::SYLLABLE : Piece::JAMO);
                 const int at = static_cast<int>(p - text);
@@ -318,7 +385,7 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             take(n);
             continue;
         }
-        plainpiece(p, 1);
+        plainbyte(p);
         take(1);
     }
     writepiece("\n", Piece::LINEEND);
