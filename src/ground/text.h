@@ -6,6 +6,20 @@
 // A-Z folded to lower case; every other byte as it is.
 constexpr char asciilower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Writes the UTF-8 of the code point c (at most U+10FFFF) at out; gives its
+// length, 1 to 4 bytes.  No NUL is written.
+constexpr int pututf8(char32_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    const int n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const unsigned lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    for (int k = n - 1; k > 0; --k, c >>= 6) out[k] = static_cast<char>(0x80 | (c & 0x3F));
+    out[0] = static_cast<char>(lead[n] | c);
+    return n;
+}
+
 // First character that is neither a blank nor a tab, or nullptr when the
 // text holds only blanks and tabs before its NUL.
 const char* skipblanks(const char* text);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ground/settings.h"
+#include "ground/text.h"
 #include "hanja/catalogue.h"
 #include "hanja/jistable.h"
 #include "hanja/ksunicode.h"
@@ -197,15 +198,16 @@ void puthangulpiece(const char* text) {
 }
 
 void puthangulsyllable(const char* text, bool lookup) {
-    // A modern syllable straight from the number the parse gave it.
+    char hangul[HANGULSIZE];
+    // A modern syllable straight from the number the parse gave it: three
+    // bytes of UTF-8.
     if (const int number = lookup ? syllablenumber(text) : -1; number >= 0) {
-        const char32_t c = 0xAC00 + static_cast<char32_t>(number);
-        putbyte(static_cast<char>(0xE0 | c >> 12));
-        putbyte(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-        putbyte(static_cast<char>(0x80 | (c & 0x3F)));
+        pututf8(0xAC00 + static_cast<char32_t>(number), hangul);
+        putbyte(hangul[0]);
+        putbyte(hangul[1]);
+        putbyte(hangul[2]);
         return;
     }
-    char hangul[HANGULSIZE];
     if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
         put(hangul, static_cast<std::size_t>(n));
     } else if (lookup) {

@@ -581,121 +581,16 @@ constexpr bool partsdivide() {
 }
 static_assert(partsdivide());
 
-int pututf8(char32_t c, char* out) {
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    out[0] = static_cast<char>(0xE0 | (c >> 12));  // every jamo and syllable is in the BMP
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return 3;
-}
-
 // The modern jamo: 19 initials, 21 vowels and 27 finals (after none), in
 // the order that composes the syllables U+AC00 to U+D7A3.
 constexpr char32_t CHOSEONG = 0x1100, JUNGSEONG = 0x1161, JONGSEONG = 0x11A7;
 constexpr char32_t IEUNG = 0x110B;  // the initial of a syllable spelled without one
 
-// The modern syllables by spelling: the rows of the ordinary tables whose
-// jamo are modern compose them all.  A hash table with linear probing of
-// the spellings packed into 64 bits, the first byte the lowest, each with
-// its syllable's offset from U+AC00.
-constexpr int MODERNSLOTS = 1 << 14;
-
-struct ModernSyllables {
-    std::uint64_t packed[MODERNSLOTS];
-    std::uint16_t offset[MODERNSLOTS];
-};
-
-constexpr unsigned modernslot(std::uint64_t packed) {
-    return static_cast<unsigned>((packed * 0x9E3779B97F4A7C15u) >> (64 - 14));
-}
-static_assert(MODERNSLOTS == 1 << 14);
-
-struct ModernRow {
-    const char* spelling;  // "" for none
-    int index;             // of the jamo among the modern ones
-};
-
-template <int N>
-struct ModernRows {
-    ModernRow row[N];
-    int size;
-};
-
-// The rows of the tables whose jamo lie in the modern block first..first +
-// count - 1, with "" for none (index 0) where none is one of them.
-template <int N>
-constexpr ModernRows<N> modernrows(std::initializer_list<RowsJamo> tables, char32_t first, int count, bool none) {
-    ModernRows<N> m{};
-    if (none) m.row[m.size++] = {"", 0};
-    for (const RowsJamo& t : tables)
-        for (int i = 0; i < t.rows; ++i)
-            if (t.jamo[i] >= first && t.jamo[i] < first + count)
-                m.row[m.size++] = {t.table[i].spelling, static_cast<int>(t.jamo[i] - first)};
-    return m;
-}
-
-constexpr ModernSyllables modernsyllables() {
-    ModernSyllables m{};
-    constexpr auto initialrows = modernrows<20>({{initials, initialsunicode, rowsof(initialsunicode)}}, CHOSEONG, 19, false);
-    constexpr auto vowelrows = modernrows<21>({{vowels, vowelsunicode, rowsof(vowelsunicode)}}, JUNGSEONG, 21, false);
-    constexpr auto finalrows = modernrows<28>({{finals1, finals1unicode, rowsof(finals1unicode)},
-                                               {finals2, finals2unicode, rowsof(finals2unicode)}},
-                                              JONGSEONG, 28, true);
-    if (initialrows.size != 18 || vowelrows.size != 21 || finalrows.size != 28) throw "not every modern jamo";
-    ModernRow initialsandnone[19] = {{"", int{IEUNG - CHOSEONG}}};
-    for (int i = 0; i < 18; ++i) initialsandnone[i + 1] = initialrows.row[i];
-    int count = 0;
-    for (const ModernRow& i : initialsandnone)
-        for (const ModernRow& v : vowelrows.row)
-            for (const ModernRow& f : finalrows.row) {
-                std::uint64_t packed = 0;
-                int n = 0;
-                for (const char* part : {i.spelling, v.spelling, f.spelling})
-                    for (const char* c = part; *c; ++c) {
-                        if (n == 8) throw "a modern spelling longer than eight letters";
-                        packed |= std::uint64_t{static_cast<unsigned char>(*c)} << (8 * n++);
-                    }
-                unsigned s = modernslot(packed);
-                while (m.packed[s] != 0 && m.packed[s] != packed) s = (s + 1) % MODERNSLOTS;
-                if (m.packed[s] == packed) throw "two modern syllables spelled alike";
-                m.packed[s] = packed;
-                m.offset[s] = static_cast<std::uint16_t>((i.index * 21 + v.index) * 28 + f.index);
-                ++count;
-            }
-    if (count != MODERNSYLLABLES) throw "not every modern syllable";
-    return m;
-}
-
-constexpr ModernSyllables Modern = modernsyllables();
-
 }  // namespace
 
 int syllablehangul(const char* spelling, char* out) {
-    std::uint64_t packed = 0;
-    int length = 0;
-    while (length < 8 && spelling[length]) {
-        packed |= std::uint64_t{static_cast<unsigned char>(spelling[length])} << (8 * length);
-        ++length;
-    }
-    if (!spelling[length] && packed != 0) {
-        for (unsigned slot = modernslot(packed); Modern.packed[slot] != 0; slot = (slot + 1) % MODERNSLOTS)
-            if (Modern.packed[slot] == packed) {
-                const int n = pututf8(0xAC00 + Modern.offset[slot], out);
-                out[n] = '\0';
-                return n;
-            }
-    }
-    // Any other syllable as its conjoining jamo.  The parts packed in one
-    // pass: consonants, vowel letters, consonants; a part of more than three
-    // characters is none.
+    // The parts packed in one pass: consonants, vowel letters, consonants;
+    // a part of more than three characters is none.
     const char* s = spelling;
     auto take = [&s](bool vowels) {
         std::uint32_t packed = 0;
@@ -712,9 +607,15 @@ int syllablehangul(const char* spelling, char* out) {
     const char32_t vowel = vowelpart ? partjamo(vowelparts, vowelpart) : 0;
     const char32_t final = finalpart ? partjamo(finalparts, finalpart) : 0;
     if (!initial || !vowel || (finalpart && !final)) return 0;
-    int n = pututf8(initial, out);
-    n += pututf8(vowel, out + n);
-    if (final) n += pututf8(final, out + n);
+    int n;
+    if (initial - CHOSEONG < 19 && vowel - JUNGSEONG < 21 && (!final || final - JONGSEONG - 1 < 27)) {
+        n = pututf8(0xAC00 + ((initial - CHOSEONG) * 21 + (vowel - JUNGSEONG)) * 28 + (final ? final - JONGSEONG : 0),
+                    out);
+    } else {
+        n = pututf8(initial, out);
+        n += pututf8(vowel, out + n);
+        if (final) n += pututf8(final, out + n);
+    }
     out[n] = '\0';
     return n;
 }
