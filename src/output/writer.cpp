@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -180,16 +181,23 @@ void putreading(const char* text, const ReadingEntry* entry) {
 // as its Hangul, a standalone jamo as its compatibility jamo, a KS code in
 // the form "<ks:xxxx>" as its character, each where it has one, and every
 // other piece as it is.
-bool hexdigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-int hexvalue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+// The code of a piece in the form that dump writes, "<ks:" and four
+// hexadecimal digits (of either case) and ">", or -1 for any other piece.
+int kspiececode(const char* text) {
+    if (std::strncmp(text, "<ks:", 4) != 0) return -1;
+    int code = 0;
+    for (int i = 4; i < 8; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!std::isxdigit(c)) return -1;
+        code = code << 4 | (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return text[8] == '>' && text[9] == '\0' ? code : -1;
+}
 
 void puthangulpiece(const char* text) {
-    if (text[0] == '<' && text[1] == 'k' && text[2] == 's' && text[3] == ':' && hexdigit(text[4]) &&
-        hexdigit(text[5]) && hexdigit(text[6]) && hexdigit(text[7]) && text[8] == '>' && text[9] == '\0') {
-        std::uint16_t code = 0;
-        for (int i = 4; i < 8; ++i) code = static_cast<std::uint16_t>(code << 4 | hexvalue(text[i]));
-        if (const char* character = ksutf8(code)) {
+    if (const int code = kspiececode(text); code >= 0) {
+        if (const char* character = ksutf8(static_cast<std::uint16_t>(code))) {
             puttext(character);
             return;
         }

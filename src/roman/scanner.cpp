@@ -1,6 +1,6 @@
 // The line scanner: cuts a converted line into Shift-JIS (or, under utf8,
-// UTF-8) characters, KS codes, syllables, nath-marked jamo, runs of letters and single bytes, and
-// switches recognition at the zvoff and zvon texts.
+// UTF-8) characters, KS codes, syllables, nath-marked jamo, runs of letters
+// and single bytes, and switches recognition at the zvoff and zvon texts.
 #include "roman/scanner.h"
 
 #include <cctype>
