@@ -303,7 +303,7 @@ struct Groups {
 // A counting sort of the table's strings by first byte; it keeps the order
 // of the walk within a group.
 template <int N>
-constexpr Groups<N> group(const JamoSpelling* table, PartKind kind = NOPART) {
+constexpr Groups<N> group(const JamoSpelling* table, int firstrow = 0) {
     Groups<N> g{};
     for (const JamoSpelling* row = table; row->spelling; ++row)
         for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
@@ -315,16 +315,12 @@ constexpr Groups<N> group(const JamoSpelling* table, PartKind kind = NOPART) {
     for (int c = 0; c < JAMOFIRSTBYTES; ++c) g.first[c + 1] += g.first[c];
     std::uint16_t next[JAMOFIRSTBYTES] = {};
     for (int c = 0; c < JAMOFIRSTBYTES; ++c) next[c] = g.first[c];
-    for (const JamoSpelling* row = table; row->spelling; ++row)
+    int number = firstrow;
+    for (const JamoSpelling* row = table; row->spelling; ++row, number += firstrow != 0)
         for (const char* s : {row->spelling, row->alt1, row->alt2, row->alt3})
-            if (s) {
-                const std::uint8_t n = length(row->spelling);
-                std::uint32_t packed = 0;
-                for (int i = 0; i < n && i < 4; ++i)
-                    packed |= std::uint32_t{static_cast<unsigned char>(row->spelling[i])} << (8 * i);
-                g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s), n, packed,
-                                                                          syllablepart(kind, row)};
-            }
+            if (s)
+                g.candidates[next[static_cast<unsigned char>(s[0])]++] = {s, row->spelling, length(s),
+                                                                          static_cast<std::uint8_t>(number)};
     return g;
 }
 
@@ -394,29 +390,49 @@ constexpr auto seoxinitialsjoined =
     join<rowcount(seoxinitials) + rowcount(initials) + 1>(seoxinitials, initials);
 constexpr auto seoxvowelsjoined = join<rowcount(seoxvowels) + rowcount(vowels) + 1>(seoxvowels, vowels);
 
-constexpr auto initialsgroups = group<stringcount(initials)>(initials, INITIALPART);
-constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials, INITIALPART);
-constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels, VOWELPART);
-constexpr auto seoxvowelsgroups = group<stringcount(seoxvowels)>(seoxvowels, VOWELPART);
-constexpr auto finals1groups = group<stringcount(finals1)>(finals1, FINALPART);
-constexpr auto finals2groups = group<stringcount(finals2)>(finals2, FINALPART);
-constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals, FINALPART);
+// Row numbers by kind (jamo.h): the extension table's rows come first.
+constexpr int SEOXINITIAL = 1, INITIAL = SEOXINITIAL + rowcount(seoxinitials);
+constexpr int SEOXVOWEL = 1, VOWEL = SEOXVOWEL + rowcount(seoxvowels);
+constexpr int SEOXFINAL = 1, FINAL1 = SEOXFINAL + rowcount(seoxfinals), FINAL2 = FINAL1 + rowcount(finals1);
+static_assert(INITIAL + rowcount(initials) - 1 <= static_cast<int>(KEYROW) &&
+              VOWEL + rowcount(vowels) - 1 <= static_cast<int>(KEYROW) &&
+              FINAL2 + rowcount(finals2) - 1 <= static_cast<int>(KEYROW));
+
+constexpr auto initialsgroups = group<stringcount(initials)>(initials, INITIAL);
+constexpr auto seoxinitialsgroups = group<stringcount(seoxinitials)>(seoxinitials, SEOXINITIAL);
+constexpr auto vowelsgroups = group<stringcount(vowels)>(vowels, VOWEL);
+constexpr auto seoxvowelsgroups = group<stringcount(seoxvowels)>(seoxvowels, SEOXVOWEL);
+constexpr auto finals1groups = group<stringcount(finals1)>(finals1, FINAL1);
+constexpr auto finals2groups = group<stringcount(finals2)>(finals2, FINAL2);
+constexpr auto seoxfinalsgroups = group<stringcount(seoxfinals)>(seoxfinals, SEOXFINAL);
 constexpr auto nathjamogroups = group<stringcount(nathjamo)>(nathjamo);
 constexpr auto seoxnathjamogroups = group<stringcount(seoxnathjamo)>(seoxnathjamo);
-constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows, INITIALPART);
-constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows, VOWELPART);
+constexpr auto seoxinitialsjoinedgroups = group<stringcount(seoxinitialsjoined.rows)>(seoxinitialsjoined.rows, SEOXINITIAL);
+constexpr auto seoxvowelsjoinedgroups = group<stringcount(seoxvowelsjoined.rows)>(seoxvowelsjoined.rows, SEOXVOWEL);
 
-// The parser builds a syllable's spelling from the packed spellings of its
-// tables: none of them is longer than the packed form holds.
-template <int N>
-constexpr bool packable(const Groups<N>& g) {
-    for (const JamoCandidate& c : g.candidates)
-        if (c.spellinglength > 4) return false;
-    return true;
+// The rows of each kind, numbered as the groups number them.
+constexpr JamoRows kindrows() {
+    JamoRows k{};
+    auto put = [&k](int kind, PartKind part, const JamoSpelling* table, int first) {
+        for (int i = 0; table[i].spelling; ++i) {
+            const char* s = table[i].spelling;
+            const std::uint8_t n = length(s);
+            if (n > 4) throw "a spelling longer than a row's packed form holds";
+            std::uint32_t packed = 0;
+            for (int c = 0; c < n; ++c) packed |= std::uint32_t{static_cast<unsigned char>(s[c])} << (8 * c);
+            k.row[kind][first + i] = {packed, n, syllablepart(part, &table[i])};
+        }
+    };
+    k.row[0][0].syllablepart = NOINITIALPART;
+    put(0, INITIALPART, seoxinitials, SEOXINITIAL);
+    put(0, INITIALPART, initials, INITIAL);
+    put(1, VOWELPART, seoxvowels, SEOXVOWEL);
+    put(1, VOWELPART, vowels, VOWEL);
+    put(2, FINALPART, seoxfinals, SEOXFINAL);
+    put(2, FINALPART, finals1, FINAL1);
+    put(2, FINALPART, finals2, FINAL2);
+    return k;
 }
-static_assert(packable(initialsgroups) && packable(seoxinitialsgroups) && packable(vowelsgroups) &&
-              packable(seoxvowelsgroups) && packable(finals1groups) && packable(finals2groups) &&
-              packable(seoxfinalsgroups) && packable(seoxinitialsjoinedgroups) && packable(seoxvowelsjoinedgroups));
 
 constexpr auto initialspairs = pairs(initialsgroups);
 constexpr auto seoxinitialspairs = pairs(seoxinitialsgroups);
@@ -427,6 +443,25 @@ constexpr auto finals2pairs = pairs(finals2groups);
 constexpr auto seoxfinalspairs = pairs(seoxfinalsgroups);
 constexpr auto seoxinitialsjoinedpairs = pairs(seoxinitialsjoinedgroups);
 constexpr auto seoxvowelsjoinedpairs = pairs(seoxvowelsjoinedgroups);
+
+// The pairs with each candidate's row and length in place of its number.
+template <int N>
+constexpr JamoSteps steps(const Groups<N>& g) {
+    const JamoPairs p = pairs(g);
+    auto match = [&g](std::uint8_t id) {
+        if (id == 0) return std::uint8_t{0};
+        const JamoCandidate& c = g.candidates[id - 1];
+        if (c.row == 0 || c.row > KEYROW) throw "a candidate without a row";
+        return static_cast<std::uint8_t>(c.row + c.length * MATCHLENGTH);
+    };
+    JamoSteps t{};
+    for (int c0 = 0; c0 < JAMOCLASSES; ++c0)
+        for (int c1 = 0; c1 < JAMOCLASSES; ++c1) {
+            const JamoPair& e = p.pair[c0][c1];
+            t.step[c0][c1] = {match(e.two), match(e.three), {e.third[0], e.third[1]}};
+        }
+    return t;
+}
 
 constexpr JamoClasses classes() {
     JamoClasses t{};
@@ -485,7 +520,15 @@ extern constexpr JamoIndex seoxthenordinaryinitials = {seoxinitialsjoined.rows, 
                                                         &seoxinitialsjoinedpairs};
 extern constexpr JamoIndex seoxthenordinaryvowels = {seoxvowelsjoined.rows, seoxvowelsjoinedgroups.first,
                                                      seoxvowelsjoinedgroups.candidates, &seoxvowelsjoinedpairs};
+extern constexpr JamoSteps initialsteps = steps(initialsgroups);
+extern constexpr JamoSteps seoxinitialsteps = steps(seoxinitialsjoinedgroups);
+extern constexpr JamoSteps vowelsteps = steps(vowelsgroups);
+extern constexpr JamoSteps seoxvowelsteps = steps(seoxvowelsjoinedgroups);
+extern constexpr JamoSteps finals1steps = steps(finals1groups);
+extern constexpr JamoSteps finals2steps = steps(finals2groups);
+extern constexpr JamoSteps seoxfinalsteps = steps(seoxfinalsgroups);
 extern constexpr JamoClasses jamoclasses = classes();
+extern constexpr JamoRows jamorows = kindrows();
 extern constexpr JamoBegins jamobegins = begins();
 
 // The Unicode jamo of the rows, and a syllable's Hangul.

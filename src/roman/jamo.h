@@ -34,20 +34,58 @@ extern const JamoSpelling seoxnathjamo[];
 // alt1, alt2 and alt3.
 struct JamoCandidate {
     const char* string;
-    const char* spelling;          // the spelling of the string's row
-    std::uint8_t length;           // of the string
-    std::uint8_t spellinglength;   // of the spelling
-    std::uint32_t packedspelling;  // its first four bytes, the first the lowest
-    std::uint16_t syllablepart;    // its share of a modern syllable's number (below)
+    const char* spelling;  // the spelling of the string's row
+    std::uint8_t length;   // of the string
+    std::uint8_t row;      // its row's number among the rows of its kind (below); 0 for standalone jamo
 };
 
-// A modern syllable's number, its offset from U+AC00, is the sum of its
-// parts' shares: initial * 588 + vowel * 28 + final, in the jamo orders of
-// Unicode (no initial: ieung; no final: 0).  A row of the extension tables,
-// which no modern syllable has, shares NOTMODERN, which takes every sum out
-// of the range.
+// A syllable's rows in one number, its key: the number of its initial's
+// row (0 for none), its vowel's and its final's (0 for none), five bits
+// each.  The rows of a kind are numbered from 1 across its tables: the
+// extension initials then the initials, the extension vowels then the
+// vowels, the extension finals, finals1 then finals2.
+constexpr int KEYVOWEL = 5, KEYFINAL = 10;
+constexpr unsigned KEYROW = 31;
+
+// What a syllable takes of a row: its spelling packed into 32 bits, the
+// first byte the lowest; the spelling's length; its share of a modern
+// syllable's number.  A modern syllable's number, its offset from U+AC00,
+// is the sum of its parts' shares: initial * 588 + vowel * 28 + final, in
+// the jamo orders of Unicode (no initial: ieung; no final: 0).  A row of
+// the extension tables, which no modern syllable has, shares NOTMODERN,
+// which takes every sum out of the range.
+struct JamoRow {
+    std::uint32_t packed;
+    std::uint8_t length;
+    std::uint16_t syllablepart;
+};
 constexpr std::uint16_t NOTMODERN = 0x4000;
 constexpr std::uint16_t NOINITIALPART = 11 * 588;
+
+// By kind (initial, vowel, final) and row number; row 0 of the initials is
+// none (ieung's share), of the finals none.
+struct JamoRows {
+    JamoRow row[3][KEYROW + 1];
+};
+extern const JamoRows jamorows;
+
+// The longest spelling of a syllable built from the tables: the longest
+// initial, vowel and final spellings together.
+constexpr int LONGESTSYLLABLE = 8;
+
+// The spelling of the syllable of the key, packed into 64 bits as a row's.
+inline std::uint64_t keyspelling(unsigned key) {
+    const JamoRow& i = jamorows.row[0][key & KEYROW];
+    const JamoRow& v = jamorows.row[1][key >> KEYVOWEL & KEYROW];
+    const JamoRow& f = jamorows.row[2][key >> KEYFINAL & KEYROW];
+    return i.packed | std::uint64_t{v.packed} << (8 * i.length) | std::uint64_t{f.packed} << (8 * (i.length + v.length));
+}
+
+// Its number as a modern syllable, MODERNSYLLABLES or more for none.
+inline unsigned keynumber(unsigned key) {
+    return jamorows.row[0][key & KEYROW].syllablepart + jamorows.row[1][key >> KEYVOWEL & KEYROW].syllablepart +
+           jamorows.row[2][key >> KEYFINAL & KEYROW].syllablepart;
+}
 
 // For the parser's tables the walk is a lookup.  Only three characters of
 // a text can decide it: its first letter folded to lower case, its second
@@ -70,6 +108,32 @@ struct JamoPairs {
     JamoPair pair[JAMOCLASSES][JAMOCLASSES];
 };
 
+// The same lookup in one byte an entry, for the untraced parse: a match as
+// its row's number and its length times MATCHLENGTH (0: none); two, unless
+// the third character is one of third and three matches.
+constexpr unsigned MATCHLENGTH = 32;
+struct JamoStep {
+    std::uint8_t two;
+    std::uint8_t three;
+    char third[2];
+};
+
+// By the classes of the first two characters; the second's row has room
+// for 32, so that an entry is found by shifts.
+struct JamoSteps {
+    JamoStep step[JAMOCLASSES][32];
+};
+
+// The parser's tables as steps: the initials and vowels (with seox, the
+// extension table's strings first), and the three tables of finals.
+extern const JamoSteps initialsteps;
+extern const JamoSteps seoxinitialsteps;
+extern const JamoSteps vowelsteps;
+extern const JamoSteps seoxvowelsteps;
+extern const JamoSteps finals1steps;
+extern const JamoSteps finals2steps;
+extern const JamoSteps seoxfinalsteps;
+
 // The class of a byte: of[0] as the table strings' letters compare with it,
 // of[1] folded to lower case.
 struct JamoClasses {
@@ -83,10 +147,6 @@ struct JamoIndex {
     const JamoCandidate* candidates;
     const JamoPairs* pairs;      // nullptr for the tables of standalone jamo
 };
-
-// The longest spelling of a syllable built from the tables: the longest
-// initial, vowel and final spellings together.
-constexpr int LONGESTSYLLABLE = 8;
 
 // Every string of the tables is ASCII and not empty.
 constexpr int JAMOFIRSTBYTES = 128;

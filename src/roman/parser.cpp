@@ -15,9 +15,11 @@
 // less of both; the tests hold them to the plain recursion.
 #include "roman/parser.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "ground/settings.h"
 #include "ground/text.h"
@@ -45,11 +47,9 @@ enum : std::uint8_t {
     TAILGAVE = 32,
 };
 
-// The syllable a parse gave: its spelling's bytes, the first the lowest,
-// NULs after it; and the characters it took.
+// The syllable a parse gave: its key (jamo.h) and the characters it took.
 struct Found {
-    std::uint64_t spelling;
-    std::uint16_t number;  // as a modern syllable (jamo.h), MODERNSYLLABLES or more for none
+    std::uint16_t key;
     std::uint8_t consumed;
 };
 
@@ -58,12 +58,6 @@ struct Found {
 struct Tail {
     const JamoCandidate* final;
     std::uint8_t length;
-};
-
-// One jamo table's lookup (jamo.h): the pairs and the candidates.
-struct Lookup {
-    const JamoPairs* pairs;
-    const JamoCandidate* candidates;
 };
 
 // The memo of one line under one set of the settings that the parse reads.
@@ -84,13 +78,8 @@ struct MemoHead {
     int high;  // no position above this one is known
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
-    // The tables under these settings: initials, vowels, and the finals in
-    // the order they are tried (the extension table only under seox).
-    int fold;  // capon clear: the letters after the first are folded
-    Lookup initials, vowels;
-    Lookup finals[3];
-    int finalcount;
-    const std::uint8_t* initialbegins;  // by byte: some initial begins with it
+    // The untraced parse made for these settings.
+    void (*recognise)(const char* end, int length);
 };
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
@@ -100,6 +89,9 @@ struct Memo : MemoHead {
 Memo memo;
 
 bool ends(const char* p, int atsign) { return memo.boundary[atsign][static_cast<unsigned char>(*p)]; }
+
+template <bool SEOX, bool FOLD>
+void recognise(const char* end, int length);
 
 // Makes the memo that of the line ending at end, unless it already is.
 void sameline(const char* end) {
@@ -112,15 +104,11 @@ void sameline(const char* end) {
                 const char byte = static_cast<char>(c);
                 memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
             }
-    auto lookup = [](const JamoIndex& index) { return Lookup{index.pairs, index.candidates}; };
-    memo.fold = !Settings.capon;
-    memo.initials = lookup(Settings.seox ? seoxthenordinaryinitials : initialsindex);
-    memo.vowels = lookup(Settings.seox ? seoxthenordinaryvowels : vowelsindex);
-    memo.finalcount = 0;
-    if (Settings.seox) memo.finals[memo.finalcount++] = lookup(seoxfinalsindex);
-    memo.finals[memo.finalcount++] = lookup(finals1index);
-    memo.finals[memo.finalcount++] = lookup(finals2index);
-    memo.initialbegins = jamobegins.initial[Settings.seox != 0];
+    // The letters after the first are folded unless capon is set.
+    if (Settings.seox)
+        memo.recognise = Settings.capon ? recognise<true, false> : recognise<true, true>;
+    else
+        memo.recognise = Settings.capon ? recognise<false, false> : recognise<false, true>;
     std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
     memo.high = 0;
     memo.made = true;
@@ -137,32 +125,25 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
     return jamolookup(text, index, !Settings.capon, matched);
 }
 
-// A syllable's spelling: those of its initial (if any), vowel and final (if
-// any) packed one after the other; no syllable's spelling is longer than the
-// eight bytes.
-std::uint64_t packedsyllable(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
-    std::uint64_t spelling = initial ? initial->packedspelling : 0;
-    int shift = initial ? 8 * initial->spellinglength : 0;
-    spelling |= std::uint64_t{vowel->packedspelling} << shift;
-    shift += 8 * vowel->spellinglength;
-    if (final) spelling |= std::uint64_t{final->packedspelling} << shift;
-    return spelling;
-}
-static_assert(LONGESTSYLLABLE <= 8);
-
-// Its number as a modern syllable.
-std::uint16_t syllablenumberof(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
-    return static_cast<std::uint16_t>((initial ? initial->syllablepart : NOINITIALPART) + vowel->syllablepart +
-                                      (final ? final->syllablepart : 0));
+// A syllable's key from its strings.
+std::uint16_t syllablekey(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
+    return static_cast<std::uint16_t>((initial ? initial->row : 0) | vowel->row << KEYVOWEL |
+                                      (final ? final->row << KEYFINAL : 0));
 }
 
-// Writes a syllable into sylbuf as a string; gives sylbuf.
-const char* give(std::uint64_t spelling, std::uint16_t number) {
-    for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
+// Writes the syllable of the key into sylbuf as a string; gives sylbuf.
+const char* give(unsigned key) {
+    const std::uint64_t spelling = keyspelling(key);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(sylbuf, &spelling, 8);  // one store for the eight bytes
+    } else {
+        for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
+    }
     sylbuf[8] = '\0';
-    sylnumber = number;
+    sylnumber = static_cast<std::uint16_t>(keynumber(key));
     return sylbuf;
 }
+static_assert(LONGESTSYLLABLE <= 8);
 
 // A parse on the frame stack.  Its position is its length before the end
 // of the line.
@@ -201,8 +182,7 @@ bool remember(const Frame& f, bool outcome) {
     memo.known[n] |= parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
     if (n > memo.high) memo.high = n;
     if (outcome)
-        memo.found[n] = {packedsyllable(f.initial, f.vowel, f.final), syllablenumberof(f.initial, f.vowel, f.final),
-                         static_cast<std::uint8_t>(f.consumed)};
+        memo.found[n] = {syllablekey(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
@@ -327,165 +307,147 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
 // the traced one, but a parse that finds an initial gives the same with
 // mustinitial as without, so one outcome per position serves both; a trial
 // that needs an initial where none can begin is answered without one; and a
-// syllable's spelling and number are added up as its jamo are found.
+// syllable is carried as its key.  It is made for each setting of seox and
+// of the case rule's fold, so that its tables are constants.
 
-// The string of the table that begins text, or nullptr; matched is its
-// length.  The first letter is folded whatever the case rule.
+// The match of the table at text (jamo.h: row and length in a byte, 0 for
+// none).  The first letter is folded whatever the case rule.
 // Inlined, as are the steps below: they run several times per syllable and
 // their call would cost about as much as they do.
-[[gnu::always_inline]] inline const JamoCandidate* match(const char* text, const Lookup& table, int& matched) {
-    const int c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
-    if (c0 == 0) return nullptr;  // nothing after a NUL may be read
-    const JamoPair& p = table.pairs->pair[c0][jamoclasses.of[memo.fold][static_cast<unsigned char>(text[1])]];
-    int id = p.two;
-    matched = p.twolength;
-    if (p.three) {
-        const char third = memo.fold ? asciilower(text[2]) : text[2];
-        if (third == p.third[0] || third == p.third[1]) {
-            id = p.three;
-            matched = 3;
-        }
+template <bool FOLD>
+[[gnu::always_inline]] inline unsigned match(const char* text, const JamoSteps& table) {
+    const unsigned c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
+    if (c0 == 0) return 0;  // nothing after a NUL may be read
+    const JamoStep& s = table.step[c0][jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])]];
+    if (s.three) {
+        const char third = FOLD ? asciilower(text[2]) : text[2];
+        if (third == s.third[0] || third == s.third[1]) return s.three;
     }
-    return id ? &table.candidates[id - 1] : nullptr;
+    return s.two;
 }
+
+constexpr unsigned matchlength(unsigned m) { return m / MATCHLENGTH; }
+constexpr unsigned matchrow(unsigned m) { return m & KEYROW; }
+
+// The tables of finals in the order they are tried: the extension table
+// first under seox.
+template <bool SEOX>
+constexpr const JamoSteps* finaltablesof[] = {&seoxfinalsteps, &finals1steps, &finals2steps};
+template <>
+constexpr const JamoSteps* finaltablesof<false>[] = {&finals1steps, &finals2steps};
 
 // A parse whose vowel is found, waiting for the trial after its vowel or
 // after a final.
 constexpr std::uint8_t VOWELTRIAL = 0xFF;  // table: the trial after the vowel
 struct Wait {
-    std::uint64_t head;        // the spelling of its initial and vowel, packed
-    std::uint16_t number;      // their shares of its number
+    std::uint16_t key;         // of its initial and vowel
     std::int16_t length;       // where it starts
     std::int16_t vowellength;  // where its vowel ends
-    std::uint8_t shift;        // bits of head in use
     std::uint8_t consumed;     // characters of its initial and vowel
     std::uint8_t initial;      // 1: it has an initial
-    std::uint8_t table;        // memo.finals index of the final on trial, or VOWELTRIAL
-    std::uint8_t finallength;  // of the final on trial
-    const JamoCandidate* final;
+    std::uint8_t table;        // finaltablesof index of the final on trial, or VOWELTRIAL
+    std::uint8_t final;        // the final's match, 0 while the trial after the vowel is on
 };
 Wait waits[MAXLENGTH + 1];
 
+// What follows a vowel, where it gives a syllable: the final's match, 0 for
+// none.
+std::uint8_t tailmatches[MAXLENGTH + 1];
+
 // Keeps the outcome of the parse at length (with or without initial).
-[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, std::uint64_t spelling, int number,
-                                        int consumed) {
+[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, unsigned key, unsigned consumed) {
     memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
                                                     (gave && initial ? GAVEINITIAL : 0));
-    if (gave)
-        memo.found[length] = {spelling, static_cast<std::uint16_t>(number), static_cast<std::uint8_t>(consumed)};
+    if (gave) memo.found[length] = {static_cast<std::uint16_t>(key), static_cast<std::uint8_t>(consumed)};
 }
 
 // Keeps what follows the vowel that ends at vowellength.
-[[gnu::always_inline]] inline void keeptail(int vowellength, const JamoCandidate* final, int finallength, bool gave) {
+[[gnu::always_inline]] inline void keeptail(int vowellength, unsigned final, bool gave) {
     memo.known[vowellength] |= gave ? TAILED | TAILGAVE : TAILED;
-    if (gave) memo.tails[vowellength] = {final, static_cast<std::uint8_t>(finallength)};
+    if (gave) tailmatches[vowellength] = static_cast<std::uint8_t>(final);
 }
 
-std::uint64_t withfinal(std::uint64_t head, int shift, const JamoCandidate* final) {
-    return final ? head | std::uint64_t{final->packedspelling} << shift : head;
+// A parse's syllable with the final match (0 for none).
+[[gnu::always_inline]] inline void keepwith(const Wait& w, unsigned final) {
+    keep(w.length, w.initial, true, w.key | matchrow(final) << KEYFINAL, w.consumed + matchlength(final));
 }
-
-int numberwith(int number, const JamoCandidate* final) { return final ? number + final->syllablepart : number; }
 
 enum Begun { DECIDED, WAITING };
 
 // Begins the parse at length: initial, vowel, and the tests that end the
 // syllable at its vowel.  Either its outcome is kept (DECIDED), or w holds
 // it, waiting for the trial after its vowel.
+template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
-    int left = length;
-    int matched;
-    std::uint64_t head = 0;
-    int shift = 0;
-    int number = NOINITIALPART;
-    const JamoCandidate* initial = match(x, memo.initials, matched);
+    const unsigned initial = match<FOLD>(x, SEOX ? seoxinitialsteps : initialsteps);
     if (initial) {
-        x += matched;
-        left -= matched;
-        if (left <= 0 || ends(x, 1)) {
-            keep(length, true, false, 0, 0, 0);
+        x += matchlength(initial);
+        if (x >= end || ends(x, 1)) {
+            keep(length, true, false, 0, 0);
             return DECIDED;
         }
-        head = initial->packedspelling;
-        shift = 8 * initial->spellinglength;
-        number = initial->syllablepart;
     }
-    const JamoCandidate* vowel = match(x, memo.vowels, matched);
+    const unsigned vowel = match<FOLD>(x, SEOX ? seoxvowelsteps : vowelsteps);
     if (!vowel) {
-        keep(length, initial, false, 0, 0, 0);
+        keep(length, initial, false, 0, 0);
         return DECIDED;
     }
-    head |= std::uint64_t{vowel->packedspelling} << shift;
-    number += vowel->syllablepart;
-    shift += 8 * vowel->spellinglength;
-    x += matched;
-    left -= matched;
+    x += matchlength(vowel);
+    const unsigned key = matchrow(initial) | matchrow(vowel) << KEYVOWEL;
+    const int left = static_cast<int>(end - x);
     if (left <= 0 || ends(x, 1)) {
-        keep(length, initial, true, head, number, length - left);
+        keep(length, initial, true, key, length - left);
         return DECIDED;
     }
     if (const std::uint8_t known = memo.known[left]; known & TAILED) {
-        const Tail& t = memo.tails[left];
-        keep(length, initial, known & TAILGAVE, withfinal(head, shift, t.final), numberwith(number, t.final),
-             length - left + t.length);
+        if (known & TAILGAVE) {
+            const unsigned final = tailmatches[left];
+            keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
+        } else {
+            keep(length, initial, false, 0, 0);
+        }
         return DECIDED;
     }
-    w = {head,
-         static_cast<std::uint16_t>(number),
+    w = {static_cast<std::uint16_t>(key),
          static_cast<std::int16_t>(length),
          static_cast<std::int16_t>(left),
-         static_cast<std::uint8_t>(shift),
          static_cast<std::uint8_t>(length - left),
-         static_cast<std::uint8_t>(initial != nullptr),
+         static_cast<std::uint8_t>(initial != 0),
          VOWELTRIAL,
-         0,
-         nullptr};
+         0};
     return WAITING;
 }
 
 // Goes on with w once its trial has given outcome: to the finals, each up
 // to its trial.  Gives where its next trial begins, or 0 once its outcome
 // is kept.  A trial that needs an initial where none can begin gives none.
+template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline int advance(const char* end, Wait& w, bool outcome) {
-    int table;
-    if (w.table == VOWELTRIAL) {
-        if (outcome) {  // a syllable follows the vowel
-            keeptail(w.vowellength, nullptr, 0, true);
-            keep(w.length, w.initial, true, w.head, w.number, w.consumed);
-            return 0;
-        }
-        table = 0;
-    } else {
-        if (outcome) {  // a syllable with an initial follows the final
-            keeptail(w.vowellength, w.final, w.finallength, true);
-            keep(w.length, w.initial, true, withfinal(w.head, w.shift, w.final), numberwith(w.number, w.final),
-                 w.consumed + w.finallength);
-            return 0;
-        }
-        table = w.table + 1;
+    if (outcome) {  // a syllable follows the vowel, or one with an initial follows the final
+        keeptail(w.vowellength, w.final, true);
+        keepwith(w, w.final);
+        return 0;
     }
     const char* vowelend = end - w.vowellength;
-    for (; table < memo.finalcount; ++table) {
-        int matched;
-        const JamoCandidate* final = match(vowelend, memo.finals[table], matched);
+    for (unsigned table = w.table == VOWELTRIAL ? 0 : w.table + 1u; table < std::size(finaltablesof<SEOX>); ++table) {
+        const unsigned final = match<FOLD>(vowelend, *finaltablesof<SEOX>[table]);
         if (!final) continue;
-        const int rest = w.vowellength - matched;
-        if (rest <= 0 || ends(vowelend + matched, 0) || (memo.known[rest] & GAVEINITIAL)) {
-            keeptail(w.vowellength, final, matched, true);
-            keep(w.length, w.initial, true, withfinal(w.head, w.shift, final), numberwith(w.number, final),
-                 w.consumed + matched);
+        const int rest = w.vowellength - static_cast<int>(matchlength(final));
+        const char* next = vowelend + matchlength(final);
+        if (rest <= 0 || ends(next, 0) || (memo.known[rest] & GAVEINITIAL)) {
+            keeptail(w.vowellength, final, true);
+            keepwith(w, final);
             return 0;
         }
-        if (memo.known[rest] & PARSEDINITIAL || !memo.initialbegins[static_cast<unsigned char>(vowelend[matched])])
+        if (memo.known[rest] & PARSEDINITIAL || !jamobegins.initial[SEOX][static_cast<unsigned char>(*next)])
             continue;
         w.table = static_cast<std::uint8_t>(table);
-        w.final = final;
-        w.finallength = static_cast<std::uint8_t>(matched);
+        w.final = static_cast<std::uint8_t>(final);
         return rest;
     }
-    keeptail(w.vowellength, nullptr, 0, false);
-    keep(w.length, w.initial, false, 0, 0, 0);
+    keeptail(w.vowellength, 0, false);
+    keep(w.length, w.initial, false, 0, 0);
     return 0;
 }
 
@@ -494,16 +456,16 @@ std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GA
 
 // Works out whether a syllable begins length (> 0) characters before end,
 // and keeps it in the memo with everything its trials find, all of it at
-// length or further on.  The parses that wait are on the stack, each for
+// length or further on (memo.high is length or more).  The parses that wait are on the stack, each for
 // the trial of the one above it; a trial decided at its beginning (most of
 // them) takes no place there.
+template <bool SEOX, bool FOLD>
 void recognise(const char* end, int length) {
-    if (length > memo.high) memo.high = length;
     int depth = -1;      // waits[0] to waits[depth] wait, the last for the parse at trial
     int trial = length;  // the parse to begin, unless its outcome is known
     for (;;) {
         if (depth < 0 || !(memo.known[trial] & parsedbit(waits[depth].table != VOWELTRIAL))) {
-            if (begin(end, trial, waits[depth + 1]) == WAITING) {
+            if (begin<SEOX, FOLD>(end, trial, waits[depth + 1]) == WAITING) {
                 ++depth;
                 trial = waits[depth].vowellength;
                 continue;
@@ -513,7 +475,7 @@ void recognise(const char* end, int length) {
         for (;;) {
             if (depth < 0) return;
             Wait& w = waits[depth];
-            const int next = advance(end, w, memo.known[trial] & trialgave(w));
+            const int next = advance<SEOX, FOLD>(end, w, memo.known[trial] & trialgave(w));
             if (next) {
                 trial = next;
                 break;
@@ -541,17 +503,20 @@ namespace {
 // line whose memo is made, without mustinitial.
 [[gnu::always_inline]] inline const char* untraced(const char* text, int length, std::int16_t& consumed,
                                                    std::int16_t& vowelseen) {
-    if (!(memo.known[length] & PARSED)) recognise(text + length, length);
+    if (!(memo.known[length] & PARSED)) memo.recognise(text + length, length);
     if (!(memo.known[length] & GAVE)) return nullptr;
     vowelseen = 1;
     const Found& found = memo.found[length];
     consumed = found.consumed;
-    return give(found.spelling, found.number);
+    return give(found.key);
 }
 
 }  // namespace
 
-void syllableline(const char* end) { sameline(end); }
+void syllableline(const char* end, int length) {
+    sameline(end);
+    if (length > memo.high) memo.high = length;
+}
 
 const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
     consumed = 0;
@@ -575,7 +540,8 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
             if (traced) {
                 parse(text + length, length, initial);
             } else {
-                recognise(text + length, length);
+                if (length > memo.high) memo.high = length;
+                memo.recognise(text + length, length);
             }
         } else if (traced && (known & gavebit(initial))) {
             parse(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
@@ -585,14 +551,14 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         vowelseen = 1;
         const Found& found = memo.found[length];
         consumed = found.consumed;
-        return give(found.spelling, found.number);
+        return give(found.key);
     }
     // A parse that ends the line at once has nowhere to be remembered.
     if (!parse(text + length, length, initial)) return nullptr;
     vowelseen = 1;
     const Frame& f = frames[0];
     consumed = f.consumed;
-    return give(packedsyllable(f.initial, f.vowel, f.final), syllablenumberof(f.initial, f.vowel, f.final));
+    return give(syllablekey(f.initial, f.vowel, f.final));
 }
 
 int syllablenumber(const char* text) { return text == sylbuf && sylnumber < MODERNSYLLABLES ? sylnumber : -1; }

@@ -325,40 +325,44 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     classify();
     // Untraced, the parser's memo is made that of the line once.
     const bool traced = Settings.debug5;
-    if (!traced) syllableline(text + length);
+    if (!traced) syllableline(text + length, length);
     while (left > 0) {
         const std::uint8_t bits = classes.of[static_cast<unsigned char>(*p)];
-        if (bits & LEAD) {
-            if (!utf8) {
-                plainpiece(p, 2);
-                take(2);
+        // Most pieces begin with a lower-case letter that may begin a
+        // syllable and nothing else: such a byte goes straight to the parse.
+        if (bits != (WORDY | BEGINS) || !Settings.inzv) {
+            if (bits & LEAD) {
+                if (!utf8) {
+                    plainpiece(p, 2);
+                    take(2);
+                    continue;
+                }
+                if (int n = utf8length(p)) {
+                    plainpiece(p, n);
+                    take(n);
+                    continue;
+                }
+            }
+            if ((bits & KS) && kscode(p)) {
+                plainpiece(p, 9);
+                take(9);
                 continue;
             }
-            if (int n = utf8length(p)) {
-                plainpiece(p, n);
-                take(n);
+            if (!Settings.inzv) {
+                if ((bits & ZVON) && switchto(Settings.zvon, zvonlength, 1)) continue;
+                plainbyte(p);
+                take(1);
                 continue;
             }
-        }
-        if ((bits & KS) && kscode(p)) {
-            plainpiece(p, 9);
-            take(9);
-            continue;
-        }
-        if (!Settings.inzv) {
-            if ((bits & ZVON) && switchto(Settings.zvon, zvonlength, 1)) continue;
-            plainbyte(p);
-            take(1);
-            continue;
-        }
-        if ((bits & ZVOFF) && switchto(Settings.zvoff, zvofflength, 0)) continue;
-        // A blank or a mark begins no syllable, no jamo and no run of
-        // letters: it is a piece of its own, without asking the parser
-        // (unless its trace of the attempt is asked for).
-        if (!(bits & WORDY)) {
-            plainbyte(p);
-            take(1);
-            continue;
+            if ((bits & ZVOFF) && switchto(Settings.zvoff, zvofflength, 0)) continue;
+            // A blank or a mark begins no syllable, no jamo and no run of
+            // letters: it is a piece of its own, without asking the parser
+            // (unless its trace of the attempt is asked for).
+            if (!(bits & WORDY)) {
+                plainbyte(p);
+                take(1);
+                continue;
+            }
         }
         int capitals = (bits & CAPITAL) && Settings.capon && capcount(p) >= 2;
         if (!capitals || capitalsdivide(p, left)) {
