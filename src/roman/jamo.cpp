@@ -527,6 +527,36 @@ extern constexpr JamoSteps seoxvowelsteps = steps(seoxvowelsjoinedgroups);
 extern constexpr JamoSteps finals1steps = steps(finals1groups);
 extern constexpr JamoSteps finals2steps = steps(finals2groups);
 extern constexpr JamoSteps seoxfinalsteps = steps(seoxfinalsgroups);
+
+namespace {
+
+constexpr JamoCells cells() {
+    JamoCells t{};
+    for (int seox : {0, 1}) {
+        const JamoSteps& initial = seox ? seoxinitialsteps : initialsteps;
+        const JamoSteps& vowel = seox ? seoxvowelsteps : vowelsteps;
+        const JamoSteps* finals[3] = {&finals1steps, &finals2steps, nullptr};
+        if (seox) finals[0] = &seoxfinalsteps, finals[1] = &finals1steps, finals[2] = &finals2steps;
+        for (int c0 = 0; c0 < JAMOCLASSES; ++c0)
+            for (int c1 = 0; c1 < JAMOCLASSES; ++c1) {
+                JamoCell& c = t.cell[seox][c0][c1];
+                if (initial.step[c0][c1].three) throw "an initial of three letters";
+                c.initial = initial.step[c0][c1].two;
+                c.vowel = vowel.step[c0][c1].two;
+                if (vowel.step[c0][c1].three) c.threes |= THREEVOWEL;
+                for (int i = 0; i < 3; ++i)
+                    if (finals[i]) {
+                        c.final[i] = finals[i]->step[c0][c1].two;
+                        if (finals[i]->step[c0][c1].three) c.threes |= THREEFINAL << i;
+                    }
+            }
+    }
+    return t;
+}
+
+}  // namespace
+
+extern constexpr JamoCells jamocells = cells();
 extern constexpr JamoClasses jamoclasses = classes();
 extern constexpr JamoRows jamorows = kindrows();
 extern constexpr JamoBegins jamobegins = begins();

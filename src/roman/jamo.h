@@ -124,6 +124,26 @@ struct JamoSteps {
     JamoStep step[JAMOCLASSES][32];
 };
 
+// All that the untraced parse may find at a position, by the classes of
+// its first two characters, under seox or not: the initial, the vowel and
+// the finals in the order they are tried (seox: the extension table's,
+// finals1's, finals2's; else finals1's, finals2's and none), as a step's
+// two; and by bits (THREEVOWEL, THREEFINAL << i) where the table's step has
+// a three, which the third character decides.
+struct JamoCell {
+    std::uint8_t initial;
+    std::uint8_t vowel;
+    std::uint8_t final[3];
+    std::uint8_t threes;
+    std::uint8_t unused[2];  // a power of two in size
+};
+constexpr std::uint8_t THREEVOWEL = 1, THREEFINAL = 2;
+
+struct JamoCells {
+    JamoCell cell[2][JAMOCLASSES][32];
+};
+extern const JamoCells jamocells;
+
 // The parser's tables as steps: the initials and vowels (with seox, the
 // extension table's strings first), and the three tables of finals.
 extern const JamoSteps initialsteps;

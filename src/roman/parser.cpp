@@ -310,27 +310,37 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
 // syllable is carried as its key.  It is made for each setting of seox and
 // of the case rule's fold, so that its tables are constants.
 
-// The match of the table at text (jamo.h: row and length in a byte, 0 for
-// none).  The first letter is folded whatever the case rule.
+// The cell of the text's position (jamo.h) is found by the classes of its
+// first two characters, its pair; a text that begins with no letter has
+// pair 0, whose cell is empty, and nothing after a NUL is read.  The first
+// letter is folded whatever the case rule.
 // Inlined, as are the steps below: they run several times per syllable and
 // their call would cost about as much as they do.
 template <bool FOLD>
-[[gnu::always_inline]] inline unsigned match(const char* text, const JamoSteps& table) {
+[[gnu::always_inline]] inline unsigned pairat(const char* text) {
     const unsigned c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
-    if (c0 == 0) return 0;  // nothing after a NUL may be read
-    const JamoStep& s = table.step[c0][jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])]];
-    if (s.three) {
-        const char third = FOLD ? asciilower(text[2]) : text[2];
-        if (third == s.third[0] || third == s.third[1]) return s.three;
-    }
-    return s.two;
+    if (c0 == 0) return 0;
+    return c0 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])];
+}
+
+template <bool SEOX>
+[[gnu::always_inline]] inline const JamoCell& cellof(unsigned pair) {
+    return (&jamocells.cell[SEOX][0][0])[pair];
+}
+
+// The match of the table at text where the third character decides between
+// its strings of three letters and two, the match without them.
+template <bool FOLD>
+[[gnu::always_inline]] inline unsigned withthird(const JamoSteps& table, unsigned pair, const char* text, unsigned two) {
+    const JamoStep& s = (&table.step[0][0])[pair];
+    const char third = FOLD ? asciilower(text[2]) : text[2];
+    return third == s.third[0] || third == s.third[1] ? s.three : two;
 }
 
 constexpr unsigned matchlength(unsigned m) { return m / MATCHLENGTH; }
 constexpr unsigned matchrow(unsigned m) { return m & KEYROW; }
 
-// The tables of finals in the order they are tried: the extension table
-// first under seox.
+// The tables of finals in the order they are tried, as the cells hold them.
 template <bool SEOX>
 constexpr const JamoSteps* finaltablesof[] = {&seoxfinalsteps, &finals1steps, &finals2steps};
 template <>
@@ -380,15 +390,19 @@ enum Begun { DECIDED, WAITING };
 template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
-    const unsigned initial = match<FOLD>(x, SEOX ? seoxinitialsteps : initialsteps);
+    unsigned pair = pairat<FOLD>(x);
+    const unsigned initial = cellof<SEOX>(pair).initial;
     if (initial) {
         x += matchlength(initial);
         if (x >= end || ends(x, 1)) {
             keep(length, true, false, 0, 0);
             return DECIDED;
         }
+        pair = pairat<FOLD>(x);
     }
-    const unsigned vowel = match<FOLD>(x, SEOX ? seoxvowelsteps : vowelsteps);
+    const JamoCell& cell = cellof<SEOX>(pair);
+    unsigned vowel = cell.vowel;
+    if (cell.threes & THREEVOWEL) vowel = withthird<FOLD>(SEOX ? seoxvowelsteps : vowelsteps, pair, x, vowel);
     if (!vowel) {
         keep(length, initial, false, 0, 0);
         return DECIDED;
@@ -430,8 +444,12 @@ template <bool SEOX, bool FOLD>
         return 0;
     }
     const char* vowelend = end - w.vowellength;
+    const unsigned pair = pairat<FOLD>(vowelend);
+    const JamoCell& cell = cellof<SEOX>(pair);
     for (unsigned table = w.table == VOWELTRIAL ? 0 : w.table + 1u; table < std::size(finaltablesof<SEOX>); ++table) {
-        const unsigned final = match<FOLD>(vowelend, *finaltablesof<SEOX>[table]);
+        unsigned final = cell.final[table];
+        if (cell.threes & THREEFINAL << table)
+            final = withthird<FOLD>(*finaltablesof<SEOX>[table], pair, vowelend, final);
         if (!final) continue;
         const int rest = w.vowellength - static_cast<int>(matchlength(final));
         const char* next = vowelend + matchlength(final);
@@ -522,6 +540,14 @@ const char* linesyllable(const char* text, std::int16_t length, std::int16_t& co
     consumed = 0;
     vowelseen = 0;
     return untraced(text, length, consumed, vowelseen);
+}
+
+int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
+    if (!(memo.known[length] & PARSED)) memo.recognise(text + length, length);
+    if (!(memo.known[length] & GAVE)) return -1;
+    const Found& found = memo.found[length];
+    consumed = found.consumed;
+    return found.key;
 }
 
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,

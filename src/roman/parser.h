@@ -36,6 +36,10 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
 void syllableline(const char* end, int length);
 const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen);
 
+// The same for a caller that needs no spelling: the syllable's key
+// (jamo.h), or -1 for none, and in consumed the characters it takes.
+int linekey(const char* text, std::int16_t length, std::int16_t& consumed);
+
 // The number of the modern syllable (jamo.h: its offset from U+AC00) that
 // text spells, where text is the syllable zvsyllable gave last, still in
 // the parser's buffer; -1 for other text and for a syllable with extension
