@@ -10,6 +10,7 @@
 #include "ground/settings.h"
 #include "ground/text.h"
 #include "jamowalk.h"
+#include "modernsyllables.h"
 #include "roman/jamo.h"
 #include "newline.h"
 #include "roman/parser.h"
@@ -319,6 +320,114 @@ TEST_F(JamoWalk, JoinedTablesAreTheExtensionThenTheOrdinaryWalk) {
             }
         }
     }
+}
+
+// The untraced parse's cells hold, for every short text, the row and the
+// length of the string that the walk over all rows finds: the rows of a
+// kind numbered from 1 across its tables, the extension table's first.
+TEST_F(JamoWalk, CellsHoldTheWalkOverAllRows) {
+    auto rownumber = [](const std::vector<const JamoSpelling*>& kind, const char* spelling) {
+        unsigned n = 0;
+        for (const JamoSpelling* table : kind)
+            for (; table->spelling; ++table) {
+                ++n;
+                if (spelling && std::strcmp(table->spelling, spelling) == 0) return n;
+            }
+        return 0u;
+    };
+    // The cell's match of one table, as the parse reads it.
+    auto cellmatch = [](const char* text, bool seox, int which) {
+        const unsigned c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
+        if (c0 == 0) return 0u;
+        const unsigned c1 = jamoclasses.of[Settings.capon ? 0 : 1][static_cast<unsigned char>(text[1])];
+        const JamoCell& cell = jamocells.cell[seox][c0][c1];
+        const JamoSteps* finals[3] = {&finals1steps, &finals2steps, nullptr};
+        if (seox) finals[0] = &seoxfinalsteps, finals[1] = &finals1steps, finals[2] = &finals2steps;
+        const JamoSteps& steps = which == 0 ? (seox ? seoxinitialsteps : initialsteps)
+                                 : which == 1 ? (seox ? seoxvowelsteps : vowelsteps)
+                                              : *finals[which - 2];
+        unsigned m = which == 0 ? cell.initial : which == 1 ? cell.vowel : cell.final[which - 2];
+        const std::uint8_t three = which == 0 ? 0 : which == 1 ? THREEVOWEL : THREEFINAL << (which - 2);
+        EXPECT_EQ((cell.threes & three) != 0, steps.step[c0][c1].three != 0);
+        if (cell.threes & three) {
+            const char third = Settings.capon ? text[2] : static_cast<char>(std::tolower(text[2]));
+            if (third == steps.step[c0][c1].third[0] || third == steps.step[c0][c1].third[1]) m = steps.step[c0][c1].three;
+        }
+        return m;
+    };
+    const std::vector<std::string> texts = everyshorttext();
+    for (Flag capon : {0, 1}) {
+        Settings.capon = capon;
+        for (bool seox : {false, true}) {
+            struct Kind {
+                int which;  // 0 initial, 1 vowel, 2 to 4 the finals in the order they are tried
+                std::vector<const JamoSpelling*> tables;  // the walk's, in order
+                std::vector<const JamoSpelling*> rows;    // the numbering's
+            };
+            std::vector<Kind> kinds = {
+                {0, {seoxinitials, initials}, {seoxinitials, initials}},
+                {1, {seoxvowels, vowels}, {seoxvowels, vowels}},
+                {2, {seox ? seoxfinals : finals1}, {seoxfinals, finals1, finals2}},
+                {3, {seox ? finals1 : finals2}, {seoxfinals, finals1, finals2}},
+            };
+            if (!seox) kinds[0].tables = {initials}, kinds[1].tables = {vowels};
+            if (seox) kinds.push_back({4, {finals2}, {seoxfinals, finals1, finals2}});
+            for (const Kind& k : kinds)
+                for (const std::string& text : texts) {
+                    int matched = 0;
+                    const char* e = nullptr;
+                    for (const JamoSpelling* table : k.tables)
+                        if (!e) e = walkallrows(text.c_str(), table, matched);
+                    const unsigned expected = e ? rownumber(k.rows, e) + MATCHLENGTH * static_cast<unsigned>(matched) : 0;
+                    ASSERT_EQ(cellmatch(text.c_str(), seox, k.which), expected)
+                        << "kind " << k.which << " \"" << text << "\" capon " << int{capon} << " seox " << seox;
+                }
+        }
+    }
+}
+
+// A syllable's key gives its spelling and, for a modern syllable, its
+// number; a row of an extension table takes the number out of range.
+TEST_F(JamoWalk, KeysGiveSpellingAndNumber) {
+    auto row = [](const JamoSpelling* first, const JamoSpelling* second, const char* spelling) {
+        unsigned n = 0;
+        for (const JamoSpelling* table : {first, second})
+            for (; table && table->spelling; ++table) {
+                ++n;
+                if (std::strcmp(table->spelling, spelling) == 0) return n;
+            }
+        ADD_FAILURE() << spelling;
+        return 0u;
+    };
+    auto spelled = [](std::uint64_t packed) {
+        std::string s;
+        for (; packed; packed >>= 8) s += static_cast<char>(packed & 0xFF);
+        return s;
+    };
+    for (int i = 0; i < 19; ++i)
+        for (int v = 0; v < 21; ++v)
+            for (int f = 0; f < 28; ++f) {
+                const char* initial = ModernInitials[i];
+                const unsigned ik = *initial ? row(seoxinitials, initials, initial) : 0;
+                const unsigned vk = row(seoxvowels, vowels, ModernVowels[v]);
+                unsigned fk = 0;
+                if (*ModernFinals[f]) {
+                    fk = rowcount(seoxfinals);
+                    const unsigned in1 = [&] {
+                        for (int r = 0; finals1[r].spelling; ++r)
+                            if (std::strcmp(finals1[r].spelling, ModernFinals[f]) == 0) return r + 1u;
+                        return 0u;
+                    }();
+                    fk += in1 ? in1 : rowcount(finals1) + row(finals2, nullptr, ModernFinals[f]);
+                }
+                const unsigned key = ik | vk << KEYVOWEL | fk << KEYFINAL;
+                ASSERT_EQ(spelled(keyspelling(key)), std::string(initial) + ModernVowels[v] + ModernFinals[f]);
+                ASSERT_EQ(keynumber(key), static_cast<unsigned>((i * 21 + v) * 28 + f));
+            }
+    EXPECT_GE(keynumber(1 | row(seoxvowels, vowels, "a") << KEYVOWEL), static_cast<unsigned>(MODERNSYLLABLES));
+    EXPECT_GE(keynumber(row(seoxinitials, initials, "k") | 1u << KEYVOWEL), static_cast<unsigned>(MODERNSYLLABLES));
+    EXPECT_EQ(spelled(keyspelling(1 | row(seoxvowels, vowels, "a") << KEYVOWEL | 1u << KEYFINAL)),
+              std::string(seoxinitials[0].spelling) + "a" + seoxfinals[0].spelling);
 }
 
 // A byte may begin a syllable exactly where some string of the initial or
