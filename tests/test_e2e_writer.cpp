@@ -1,5 +1,11 @@
 // The output writer end to end: output lines by kind of piece, the piece
 // trace, silent, and the Shift-JIS candidate lists as written.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 
 #include "ground/settings.h"
@@ -8,6 +14,7 @@
 #include "hanja/jistable.h"
 #include "hanja/reading.h"
 #include "iconvtext.h"
+#include "modernsyllables.h"
 
 namespace {
 
@@ -89,6 +96,47 @@ TEST(E2eWriter, CandidateListsFollowOptionLines) {
     EXPECT_NE(runtarvik({"-dump"}, readings).out, runtarvik({}, readings).out);
 }
 
+// Every modern syllable's line carries its own spelling, the first time
+// and every time after it; one without a reading says so.
+TEST(E2eWriter, EveryModernSyllableHasItsOwnLine) {
+    const std::vector<std::string> spellings = modernspellings();
+    std::set<std::string> readings;
+    for (int i = 0; i < READINGS; ++i) readings.insert(ReadingIndex[i].reading);
+    std::string line, in;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        line += (i % 50 ? "-" : "") + spellings[i];
+        if (i % 50 == 49 || i + 1 == spellings.size()) {
+            in += line + "\n";
+            line.clear();
+        }
+    }
+    RunResult r = runtarvik({}, in + in);
+    ASSERT_EQ(r.status, 0);
+    std::size_t at = 0, count = 0, wrong = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& s : spellings) {
+            const std::size_t end = r.out.find('\n', at);
+            if (end == std::string::npos) break;
+            std::string got = r.out.substr(at, end - at);
+            at = end + 1;
+            while (got.empty() && at < r.out.size()) {  // the two empty lines after each input line
+                const std::size_t next = r.out.find('\n', at);
+                got = r.out.substr(at, next - at);
+                at = next + 1;
+            }
+            std::string field = s;
+            field.resize(std::max<std::size_t>(field.size(), 4), ' ');
+            field += "\t: ";
+            const bool right = readings.count(s) ? got.rfind(field, 0) == 0 && got != field + "hanja eops-eum"
+                                                 : got == field + "hanja eops-eum";
+            if (!right && ++wrong <= 5) ADD_FAILURE() << s << ": " << got;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 2 * spellings.size());
+    EXPECT_EQ(wrong, 0u);
+}
+
 // The listing of a long mixed input is Shift-JIS throughout: every reading,
 // every catalogue syllable, capitals, delimiters, jamo, Shift-JIS text and
 // KS codes, under the default lists and under jnew.
@@ -121,6 +169,65 @@ TEST(E2eWriter, OutputBeforeAFatalLineIsAllWritten) {
     }
     in += std::string(8000, 'x') + "\n";
     expectrun({{}, in, out, "line #20001 too long\n", 1});
+}
+
+}  // namespace
+
+namespace {
+
+// Runs tarvik on the input with standard output and standard error in one
+// file, each byte where its write put it.
+std::string runonefile(const std::string& input) {
+    char inpath[] = "/tmp/tarvikinXXXXXX", outpath[] = "/tmp/tarvikoutXXXXXX";
+    const int in = mkstemp(inpath), out = mkstemp(outpath);
+    if (in < 0 || out < 0 || write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return "";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        lseek(in, 0, SEEK_SET);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        exectarvik({});
+    }
+    waitpid(pid, nullptr, 0);
+    std::string all;
+    char buf[65536];
+    lseek(out, 0, SEEK_SET);
+    for (ssize_t got; (got = read(out, buf, sizeof buf)) > 0;) all.append(buf, static_cast<std::size_t>(got));
+    close(in);
+    close(out);
+    unlink(inpath);
+    unlink(outpath);
+    return all;
+}
+
+// Standard output that is no file of a terminal goes out in blocks of
+// 65536 bytes, each written when the next byte finds it full: a message on
+// standard error comes after the blocks that were full before it, the rest
+// of the output after it, however the lines fall across the blocks.
+TEST(E2eWriter, AMessageFollowsTheFullBlocksOfOutput) {
+    constexpr std::size_t BLOCK = 65536;
+    const std::string toolong = std::string(8000, 'x') + "\n";
+    std::string syllables;
+    for (int i = 0; i < 3000; ++i) syllables += "an-nyeong ha-sim-ni-kka kkeui x *k " + std::to_string(i) + "\n";
+    // lines that fill two blocks exactly: the second is written after the message
+    std::string exact;
+    for (std::size_t i = 0; i < 2 * BLOCK / 4; ++i) exact += "x\n";
+    for (const std::string& head : {syllables, exact, std::string("//jnew\n") + syllables + "//dump\n" + syllables}) {
+        const std::string out = runtarvik({}, head).out;
+        ASSERT_GT(out.size(), BLOCK);
+        const std::size_t before = (out.size() - 1) / BLOCK * BLOCK;
+        const std::string message = "line #" + std::to_string(std::count(head.begin(), head.end(), '\n') + 1) + " too long\n";
+        const std::string got = runonefile(head + toolong), want = out.substr(0, before) + message + out.substr(before);
+        // compared without a listing of the two: they are long
+        const std::size_t same = static_cast<std::size_t>(
+            std::mismatch(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(std::min(got.size(), want.size())),
+                          want.begin())
+                .first -
+            got.begin());
+        EXPECT_TRUE(got == want) << "the same up to byte " << same << " of " << want.size() << ", the message at "
+                                 << before;
+    }
 }
 
 }  // namespace

@@ -24,19 +24,30 @@ namespace {
 
 char formatbuf[LINESIZE + 2];  // every formatted line is built here
 
-// The output lines of syllables with a reading: "%-4s\t: ", the candidate
-// list and "\n".  Such a line depends only on the reading and on the
-// settings that shape a list, so each is built once and then copied; a
-// change of those settings (through an option line) forgets them all.  The
-// pool holds every line at once: no spelling is longer than 7 letters, the
-// readings' runs hold each Hanja once, and no Hanja's text is longer than 9
-// bytes.
-char linepool[READINGS * (7 + 3 + 1) + KSHANJA * 9];
+// The output lines of syllables: "%-4s\t: ", the candidate list and "\n"
+// for one with a reading, "%-4s\t: hanja eops-eum\n" for one without.  Such
+// a line depends only on the spelling and on the settings that shape a
+// list, so each is built once into the pool and then copied; a change of
+// those settings (through an option line) forgets them all.  A line with a
+// reading is kept by its reading, and that of a modern syllable by its
+// number as well, which the parse gives without a look at the spelling.
+// The pool holds every line at once: no reading is longer than 7 letters,
+// the readings' runs hold each Hanja once, no Hanja's text is longer than 9
+// bytes, and a modern syllable without a reading has one line of at most
+// LONGESTSYLLABLE + 18 bytes.  The copy reads whole blocks of COPYBLOCK
+// bytes, so the pool has that much room after its last line.
+constexpr std::size_t COPYBLOCK = 32;
+constexpr std::size_t POOLSIZE =
+    READINGS * (7 + 3 + 1) + KSHANJA * 9 + MODERNSYLLABLES * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
+char linepool[POOLSIZE + COPYBLOCK];
 struct PooledLine {
-    std::uint16_t offset;
-    std::uint16_t length;  // 0: not built yet
+    std::uint32_t offset;
+    std::uint32_t length;  // 0: not built yet
 };
 PooledLine pooled[READINGS];
+PooledLine bynumber[MODERNSYLLABLES];
+std::uint16_t numbered[MODERNSYLLABLES];  // the numbers whose line is built, to forget them
+int numberedcount = 0;
 std::size_t poolused = 0;
 bool poolmade = false;  // under these settings:
 Flag pooljnew, pooldump, poolutf8;
@@ -53,12 +64,21 @@ Flag pooljnew, pooldump, poolutf8;
 // a line (debug2, and the parser's debug5), every piece is handed over at
 // once, so that on a terminal, where the stream writes out each line, the
 // trace and the output keep their order.
+//
+// The plain listing copies a whole line at the end of the buffer before it
+// looks at the room left (see took()): the buffer has room past its end for
+// the longest line and a block of the copy.
 constexpr std::size_t OUTSIZE = 1 << 16;  // the size of the stream's buffer (driver.cpp)
-char outbuf[OUTSIZE];
+char outbuf[OUTSIZE + sizeof formatbuf + COPYBLOCK];
 std::size_t outlength = 0;
 
 enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
 Sink sink = UNDECIDED;
+
+// Whether the current line is written as the plain listing: output on, no
+// Hangul, no trace between pieces, the sink chosen and the pool that of the
+// line's settings.  Its pieces then take the short way of writepiece.
+bool listing = false;
 
 void flush();
 
@@ -108,6 +128,25 @@ void put(const char* text, std::size_t n) {
     outlength += n;
 }
 
+// Where the plain listing copies a line: at most sizeof formatbuf bytes.
+char* outend() { return outbuf + outlength; }
+
+// Takes the n bytes that were copied at outend().  Where they go past the
+// buffer's end, the full buffer is written and the rest moved to its start:
+// the same blocks put() would write, at the same piece.
+[[gnu::noinline]] void spill() {
+    const std::size_t over = outlength - OUTSIZE;
+    outlength = OUTSIZE;
+    flush();
+    std::memcpy(outbuf, outbuf + OUTSIZE, over);
+    outlength = over;
+}
+
+void took(std::size_t n) {
+    outlength += n;
+    if (outlength > OUTSIZE) spill();
+}
+
 // Puts one byte.
 void putbyte(char c) {
     if (outlength == OUTSIZE) flush();
@@ -155,26 +194,70 @@ std::size_t spellingfield(const char* text) {
     return appendfixed(n, "\t: ");
 }
 
-// Writes the line of a syllable whose reading is the entry.
-void putreading(const char* text, const ReadingEntry* entry) {
-    if (!poolmade || Settings.jnew != pooljnew || Settings.dump != pooldump || Settings.utf8 != poolutf8) {
-        std::memset(pooled, 0, sizeof pooled);
-        poolused = 0;
-        poolmade = true;
-        pooljnew = Settings.jnew;
-        pooldump = Settings.dump;
-        poolutf8 = Settings.utf8;
-    }
+// Forgets the pooled lines when the settings that shape a list are not
+// those they were built under.
+void checkpool() {
+    if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8) return;
+    std::memset(pooled, 0, sizeof pooled);
+    for (int i = 0; i < numberedcount; ++i) bynumber[numbered[i]] = {};
+    numberedcount = 0;
+    poolused = 0;
+    poolmade = true;
+    pooljnew = Settings.jnew;
+    pooldump = Settings.dump;
+    poolutf8 = Settings.utf8;
+}
+
+// Keeps the n bytes of formatbuf in the pool.
+PooledLine pool(std::size_t n) {
+    std::memcpy(linepool + poolused, formatbuf, n);
+    const PooledLine line = {static_cast<std::uint32_t>(poolused), static_cast<std::uint32_t>(n)};
+    poolused += n;
+    return line;
+}
+
+// The line of a syllable whose reading is the entry.
+PooledLine readingline(const char* text, const ReadingEntry* entry) {
     PooledLine& line = pooled[entry - ReadingIndex];
     if (line.length == 0) {
         std::size_t n = spellingfield(text);
         n = append(n, hanjalist(entry->firstcode, entry[1].firstcode));
         formatbuf[n++] = '\n';
-        std::memcpy(linepool + poolused, formatbuf, n);
-        line = {static_cast<std::uint16_t>(poolused), static_cast<std::uint16_t>(n)};
-        poolused += n;
+        line = pool(n);
     }
-    put(linepool + line.offset, line.length);
+    return line;
+}
+
+// Builds the line of the modern syllable of that number, text its spelling.
+PooledLine buildnumberline(int number, const char* text) {
+    PooledLine& line = bynumber[number];
+    if (const ReadingEntry* entry = findsyllablereading(number, text))
+        line = readingline(text, entry);
+    else
+        line = pool(appendfixed(spellingfield(text), "hanja eops-eum\n"));
+    numbered[numberedcount++] = static_cast<std::uint16_t>(number);
+    return line;
+}
+
+// The line of the modern syllable of that number, text its spelling.
+PooledLine numberline(int number, const char* text) {
+    const PooledLine line = bynumber[number];
+    return line.length ? line : buildnumberline(number, text);
+}
+
+// Puts a pooled line.  Lines are a few dozen bytes: fixed blocks copy one
+// for less than a call of memcpy costs.
+void putpooled(PooledLine line) {
+    const char* from = linepool + line.offset;
+    const char* const end = from + line.length;
+    char* to = outend();
+    do {
+        std::memcpy(to, from, COPYBLOCK);
+        to += COPYBLOCK;
+        from += COPYBLOCK;
+        asm("" : "+r"(from));  // hides the loop's stride, which would make it a call of memcpy again
+    } while (from < end);
+    took(line.length);
 }
 
 // Under hangul a converted line is written as one line of text: a syllable
@@ -274,13 +357,38 @@ void pieceline(const char* text, Piece kind) {
         formatbuf[1] = Settings.nath;
         n = append(2, text);
         n = append(n, ">\n");
-    } else if (const ReadingEntry* entry = findsyllablereading(syllablenumber(text), text)) {
-        putreading(text, entry);
+    } else if (const int number = syllablenumber(text); number >= 0) {
+        putpooled(numberline(number, text));
+        return;
+    } else if (const ReadingEntry* entry = findreading(text)) {
+        putpooled(readingline(text, entry));
         return;
     } else {
         n = appendfixed(spellingfield(text), "hanja eops-eum\n");
     }
     put(formatbuf, n);
+}
+
+// Whether the line is written as the plain listing (and the pool made
+// that of its settings).  Asked with the first piece of every line, and
+// with every piece that the listing does not take; out of the scan's
+// loop, since the listing asks it once a line.
+[[gnu::noinline]] bool startlisting() {
+    if (sink == UNDECIDED) choosesink();
+    checkpool();
+    listing = Settings.output && !Settings.hangul && !Settings.debug2 && !Settings.debug5;
+    return listing;
+}
+
+// Writes a piece by the whole procedure: settings, traces and flushes.
+// Out of the scan's loop: under the listing few pieces come here.
+[[gnu::noinline]] void writeanypiece(const char* text, Piece kind) {
+    if (sink == UNDECIDED) choosesink();
+    checkpool();
+    pieceline(text, kind);
+    if (kind == Piece::INPUTEND ||
+        (sink == STREAM && (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || Settings.debug2 || Settings.debug5)))
+        flush();
 }
 
 }  // namespace
@@ -294,18 +402,47 @@ void writewords(const char* spellings, const char* words) {
 }
 
 void writepiece(const char* text, Piece kind) {
-    // Most plain pieces are one byte: untraced, with room in the buffer,
-    // its line is those two bytes, and nothing is flushed after it.
-    if (kind == Piece::PLAIN && text[0] && !text[1] && outlength <= OUTSIZE - 2 && sink != UNDECIDED &&
-        Settings.output && !Settings.hangul && !Settings.debug2 && !Settings.debug5) {
-        outbuf[outlength] = text[0];
-        outbuf[outlength + 1] = '\n';
-        outlength += 2;
-        return;
+    // The plain listing's pieces, a syllable, a short plain piece (mostly
+    // one byte) and the end of the line, with room for their line in the
+    // buffer: one copy, nothing traced, and nothing flushed but at the end
+    // of a line written to the stream.
+    constexpr std::size_t SHORTPIECE = 16;
+    if (listing || startlisting()) {
+        if (kind == Piece::SYLLABLE) {
+            if (const int number = syllablenumber(text); number >= 0) {
+                putpooled(numberline(number, text));
+                return;
+            }
+        } else if (kind == Piece::PLAIN) {
+            char* out = outend();
+            if (text[0] && !text[1]) {  // most plain pieces are one byte: no loop for them
+                out[0] = text[0];
+                out[1] = '\n';
+                took(2);
+                return;
+            }
+            std::size_t n = 0;
+            while (n < SHORTPIECE && text[n]) {
+                out[n] = text[n];
+                ++n;
+            }
+            if (!text[n]) {
+                out[n] = '\n';
+                took(n + 1);
+                return;
+            }
+        } else if (kind == Piece::LINEEND) {
+            // Settings change only between lines (option lines): they are
+            // looked at again with the first piece of the next.
+            listing = false;
+            char* out = outend();
+            out[0] = '\n';
+            out[1] = '\n';
+            took(2);
+            if (sink == STREAM) flush();
+            return;
+        }
     }
-    if (sink == UNDECIDED) choosesink();
-    pieceline(text, kind);
-    if (kind == Piece::INPUTEND ||
-        (sink == STREAM && (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || Settings.debug2 || Settings.debug5)))
-        flush();
+    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) listing = false;
+    writeanypiece(text, kind);
 }
