@@ -401,6 +401,19 @@ void writewords(const char* spellings, const char* words) {
     if (Settings.debug2 || Settings.debug5) flush();
 }
 
+void writesyllable(unsigned key) {
+    // A modern syllable's line by its number needs its spelling only the
+    // first time.
+    if (listing || startlisting()) {
+        if (const unsigned number = keynumber(key); number < MODERNSYLLABLES) {
+            const PooledLine line = bynumber[number];
+            putpooled(line.length ? line : buildnumberline(static_cast<int>(number), keysyllable(key)));
+            return;
+        }
+    }
+    writepiece(keysyllable(key), Piece::SYLLABLE);
+}
+
 void writepiece(const char* text, Piece kind) {
     // The plain listing's pieces, a syllable, a short plain piece (mostly
     // one byte) and the end of the line, with room for their line in the

@@ -16,6 +16,9 @@ enum class Piece : std::uint8_t {
 // Writes one piece (and traces it under debug2).
 void writepiece(const char* text, Piece kind);
 
+// Writes the syllable of the key (jamo.h) as the piece of its spelling.
+void writesyllable(unsigned key);
+
 // The word line of a sequence of syllables: their spellings joined with
 // "-", padded as a syllable's, then the words.  Nothing when words is
 // empty.

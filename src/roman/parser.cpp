@@ -587,6 +587,8 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     return give(syllablekey(f.initial, f.vowel, f.final));
 }
 
+const char* keysyllable(unsigned key) { return give(key); }
+
 int syllablenumber(const char* text) { return text == sylbuf && sylnumber < MODERNSYLLABLES ? sylnumber : -1; }
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {

@@ -40,6 +40,10 @@ const char* linesyllable(const char* text, std::int16_t length, std::int16_t& co
 // (jamo.h), or -1 for none, and in consumed the characters it takes.
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed);
 
+// The spelling of the syllable of the key in the parser's buffer, as
+// zvsyllable gives it.
+const char* keysyllable(unsigned key);
+
 // The number of the modern syllable (jamo.h: its offset from U+AC00) that
 // text spells, where text is the syllable zvsyllable gave last, still in
 // the parser's buffer; -1 for other text and for a syllable with extension

@@ -370,8 +370,18 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             const char* spelling = bits & NATH ? nathsyllable(p, consumed, vowelseen) : nullptr;
             if (!spelling && traced)
                 spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
-            else if (!spelling && (bits & BEGINS))
+            else if (!spelling && (bits & BEGINS) && words)
                 spelling = linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
+            else if (!spelling && (bits & BEGINS)) {
+                // Without word lines a syllable's spelling is wanted only
+                // where its line is built: it goes to the writer as its key.
+                if (const int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0) {
+                    writesyllable(static_cast<unsigned>(key));
+                    take(consumed);
+                    if (left > 0 && *p == Settings.delim) take(1);
+                    continue;
+                }
+            }
             if (spelling) {
                 writepiece(spelling, vowelseen ? Piece::SYLLABLE : Piece::JAMO);
                 const int at = static_cast<int>(p - text);
