@@ -29,25 +29,26 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // a line depends only on the spelling and on the settings that shape a
 // list, so each is built once into the pool and then copied; a change of
 // those settings (through an option line) forgets them all.  A line with a
-// reading is kept by its reading, and that of a modern syllable by its
-// number as well, which the parse gives without a look at the spelling.
-// The pool holds every line at once: no reading is longer than 7 letters,
-// the readings' runs hold each Hanja once, no Hanja's text is longer than 9
-// bytes, and a modern syllable without a reading has one line of at most
+// reading is kept by its reading, and every syllable's by its key (jamo.h)
+// as well, which the parse gives without a look at the spelling.  The pool
+// holds every line at once: no reading is longer than 7 letters, the
+// readings' runs hold each Hanja once, no Hanja's text is longer than 9
+// bytes, and a syllable without a reading has one line of at most
 // LONGESTSYLLABLE + 18 bytes.  The copy reads whole blocks of COPYBLOCK
 // bytes, so the pool has that much room after its last line.
+constexpr std::size_t KEYS = std::size_t{1} << (KEYFINAL + 5);  // every key
 constexpr std::size_t COPYBLOCK = 32;
 constexpr std::size_t POOLSIZE =
-    READINGS * (7 + 3 + 1) + KSHANJA * 9 + MODERNSYLLABLES * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
+    READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
 char linepool[POOLSIZE + COPYBLOCK];
 struct PooledLine {
     std::uint32_t offset;
     std::uint32_t length;  // 0: not built yet
 };
 PooledLine pooled[READINGS];
-PooledLine bynumber[MODERNSYLLABLES];
-std::uint16_t numbered[MODERNSYLLABLES];  // the numbers whose line is built, to forget them
-int numberedcount = 0;
+PooledLine bykey[KEYS];
+std::uint16_t keyed[KEYS];  // the keys whose line is built, to forget them
+std::size_t keyedcount = 0;
 std::size_t poolused = 0;
 bool poolmade = false;  // under these settings:
 Flag pooljnew, pooldump, poolutf8;
@@ -199,8 +200,8 @@ std::size_t spellingfield(const char* text) {
 void checkpool() {
     if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8) return;
     std::memset(pooled, 0, sizeof pooled);
-    for (int i = 0; i < numberedcount; ++i) bynumber[numbered[i]] = {};
-    numberedcount = 0;
+    for (std::size_t i = 0; i < keyedcount; ++i) bykey[keyed[i]] = {};
+    keyedcount = 0;
     poolused = 0;
     poolmade = true;
     pooljnew = Settings.jnew;
@@ -228,21 +229,23 @@ PooledLine readingline(const char* text, const ReadingEntry* entry) {
     return line;
 }
 
-// Builds the line of the modern syllable of that number, text its spelling.
-PooledLine buildnumberline(int number, const char* text) {
-    PooledLine& line = bynumber[number];
-    if (const ReadingEntry* entry = findsyllablereading(number, text))
+// Builds the line of the syllable of the key, text its spelling.  Out of
+// line: it is made once per syllable.
+[[gnu::noinline]] PooledLine buildkeyline(unsigned key, const char* text) {
+    PooledLine& line = bykey[key];
+    const unsigned number = keynumber(key);
+    if (const ReadingEntry* entry = findsyllablereading(number < MODERNSYLLABLES ? static_cast<int>(number) : -1, text))
         line = readingline(text, entry);
     else
         line = pool(appendfixed(spellingfield(text), "hanja eops-eum\n"));
-    numbered[numberedcount++] = static_cast<std::uint16_t>(number);
+    keyed[keyedcount++] = static_cast<std::uint16_t>(key);
     return line;
 }
 
-// The line of the modern syllable of that number, text its spelling.
-PooledLine numberline(int number, const char* text) {
-    const PooledLine line = bynumber[number];
-    return line.length ? line : buildnumberline(number, text);
+// The line of the syllable of the key, text its spelling.
+PooledLine keyline(unsigned key, const char* text) {
+    const PooledLine line = bykey[key];
+    return line.length ? line : buildkeyline(key, text);
 }
 
 // Puts a pooled line.  Lines are a few dozen bytes: fixed blocks copy one
@@ -357,8 +360,8 @@ void pieceline(const char* text, Piece kind) {
         formatbuf[1] = Settings.nath;
         n = append(2, text);
         n = append(n, ">\n");
-    } else if (const int number = syllablenumber(text); number >= 0) {
-        putpooled(numberline(number, text));
+    } else if (const int key = syllablekey(text); key >= 0) {
+        putpooled(keyline(static_cast<unsigned>(key), text));
         return;
     } else if (const ReadingEntry* entry = findreading(text)) {
         putpooled(readingline(text, entry));
@@ -402,14 +405,11 @@ void writewords(const char* spellings, const char* words) {
 }
 
 void writesyllable(unsigned key) {
-    // A modern syllable's line by its number needs its spelling only the
-    // first time.
+    // A syllable's line by its key needs its spelling only the first time.
     if (listing || startlisting()) {
-        if (const unsigned number = keynumber(key); number < MODERNSYLLABLES) {
-            const PooledLine line = bynumber[number];
-            putpooled(line.length ? line : buildnumberline(static_cast<int>(number), keysyllable(key)));
-            return;
-        }
+        const PooledLine line = bykey[key];
+        putpooled(line.length ? line : buildkeyline(key, keysyllable(key)));
+        return;
     }
     writepiece(keysyllable(key), Piece::SYLLABLE);
 }
@@ -422,8 +422,8 @@ void writepiece(const char* text, Piece kind) {
     constexpr std::size_t SHORTPIECE = 16;
     if (listing || startlisting()) {
         if (kind == Piece::SYLLABLE) {
-            if (const int number = syllablenumber(text); number >= 0) {
-                putpooled(numberline(number, text));
+            if (const int key = syllablekey(text); key >= 0) {
+                putpooled(keyline(static_cast<unsigned>(key), text));
                 return;
             }
         } else if (kind == Piece::PLAIN) {

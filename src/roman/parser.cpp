@@ -29,6 +29,7 @@ namespace {
 constexpr int SYLSIZE = 20;
 char sylbuf[SYLSIZE];    // the last syllable given
 std::uint16_t sylnumber;  // its number as a modern syllable (jamo.h)
+std::uint16_t sylkey;     // and its key
 
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
@@ -141,6 +142,7 @@ const char* give(unsigned key) {
     }
     sylbuf[8] = '\0';
     sylnumber = static_cast<std::uint16_t>(keynumber(key));
+    sylkey = static_cast<std::uint16_t>(key);
     return sylbuf;
 }
 static_assert(LONGESTSYLLABLE <= 8);
@@ -588,6 +590,8 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
 }
 
 const char* keysyllable(unsigned key) { return give(key); }
+
+int syllablekey(const char* text) { return text == sylbuf ? sylkey : -1; }
 
 int syllablenumber(const char* text) { return text == sylbuf && sylnumber < MODERNSYLLABLES ? sylnumber : -1; }
 

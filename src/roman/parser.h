@@ -50,6 +50,9 @@ const char* keysyllable(unsigned key);
 // jamo.
 int syllablenumber(const char* text);
 
+// The key (jamo.h) of that syllable, -1 for other text.
+int syllablekey(const char* text);
+
 // Whether a syllable may begin with c: some string of the initial or vowel
 // tables in use begins with it.  Where none does, zvsyllable gives nullptr
 // (and, without debug5, makes no parse).
