@@ -80,7 +80,7 @@ struct MemoHead {
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
     // The untraced parse made for these settings.
-    void (*recognise)(const char* end, int length);
+    std::uint8_t variant;  // of the untraced parse: 2 * seox + fold
 };
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
@@ -106,10 +106,7 @@ void sameline(const char* end) {
                 memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
             }
     // The letters after the first are folded unless capon is set.
-    if (Settings.seox)
-        memo.recognise = Settings.capon ? recognise<true, false> : recognise<true, true>;
-    else
-        memo.recognise = Settings.capon ? recognise<false, false> : recognise<false, true>;
+    memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
     std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
     memo.high = 0;
     memo.made = true;
@@ -474,6 +471,16 @@ template <bool SEOX, bool FOLD>
 // The memo's bits of the outcome that w's trial gives.
 std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GAVEINITIAL; }
 
+// The untraced parse of the memo's settings.
+[[gnu::always_inline]] inline void recognisenow(const char* end, int length) {
+    switch (memo.variant) {
+        case 0: recognise<false, false>(end, length); break;
+        case 1: recognise<false, true>(end, length); break;
+        case 2: recognise<true, false>(end, length); break;
+        default: recognise<true, true>(end, length); break;
+    }
+}
+
 // Works out whether a syllable begins length (> 0) characters before end,
 // and keeps it in the memo with everything its trials find, all of it at
 // length or further on (memo.high is length or more).  The parses that wait are on the stack, each for
@@ -523,7 +530,7 @@ namespace {
 // line whose memo is made, without mustinitial.
 [[gnu::always_inline]] inline const char* untraced(const char* text, int length, std::int16_t& consumed,
                                                    std::int16_t& vowelseen) {
-    if (!(memo.known[length] & PARSED)) memo.recognise(text + length, length);
+    if (!(memo.known[length] & PARSED)) recognisenow(text + length, length);
     if (!(memo.known[length] & GAVE)) return nullptr;
     vowelseen = 1;
     const Found& found = memo.found[length];
@@ -545,7 +552,7 @@ const char* linesyllable(const char* text, std::int16_t length, std::int16_t& co
 }
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
-    if (!(memo.known[length] & PARSED)) memo.recognise(text + length, length);
+    if (!(memo.known[length] & PARSED)) recognisenow(text + length, length);
     if (!(memo.known[length] & GAVE)) return -1;
     const Found& found = memo.found[length];
     consumed = found.consumed;
@@ -569,7 +576,7 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
                 parse(text + length, length, initial);
             } else {
                 if (length > memo.high) memo.high = length;
-                memo.recognise(text + length, length);
+                recognisenow(text + length, length);
             }
         } else if (traced && (known & gavebit(initial))) {
             parse(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
