@@ -112,29 +112,21 @@ TEST(E2eWriter, EveryModernSyllableHasItsOwnLine) {
     }
     RunResult r = runtarvik({}, in + in);
     ASSERT_EQ(r.status, 0);
-    std::size_t at = 0, count = 0, wrong = 0;
-    for (int round = 0; round < 2; ++round) {
-        for (const std::string& s : spellings) {
-            const std::size_t end = r.out.find('\n', at);
-            if (end == std::string::npos) break;
-            std::string got = r.out.substr(at, end - at);
-            at = end + 1;
-            while (got.empty() && at < r.out.size()) {  // the two empty lines after each input line
-                const std::size_t next = r.out.find('\n', at);
-                got = r.out.substr(at, next - at);
-                at = next + 1;
-            }
-            std::string field = s;
-            field.resize(std::max<std::size_t>(field.size(), 4), ' ');
-            field += "\t: ";
-            const bool right = readings.count(s) ? got.rfind(field, 0) == 0 && got != field + "hanja eops-eum"
-                                                 : got == field + "hanja eops-eum";
-            if (!right && ++wrong <= 5) ADD_FAILURE() << s << ": " << got;
-            ++count;
-        }
+    std::vector<std::string> lines;  // without the two empty lines after each input line
+    for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+        if (end > at) lines.push_back(r.out.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 2 * spellings.size());
+    int wrong = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& s = spellings[k % spellings.size()];
+        std::string field = s;
+        field.resize(std::max<std::size_t>(field.size(), 4), ' ');
+        field += "\t: ";
+        const bool right = readings.count(s) ? lines[k].rfind(field, 0) == 0 && lines[k] != field + "hanja eops-eum"
+                                             : lines[k] == field + "hanja eops-eum";
+        if (!right && ++wrong <= 5) ADD_FAILURE() << s << ": " << lines[k];
     }
-    EXPECT_EQ(count, 2 * spellings.size());
-    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(wrong, 0);
 }
 
 // The listing of a long mixed input is Shift-JIS throughout: every reading,
@@ -201,10 +193,10 @@ std::string runonefile(const std::string& input) {
     return all;
 }
 
-// Standard output that is no file of a terminal goes out in blocks of
-// 65536 bytes, each written when the next byte finds it full: a message on
-// standard error comes after the blocks that were full before it, the rest
-// of the output after it, however the lines fall across the blocks.
+// Standard output that is no terminal goes out in blocks of 65536 bytes,
+// each written when the next byte finds it full: a message on standard
+// error comes after the blocks that were full before it, the rest of the
+// output after it, however the lines fall across the blocks.
 TEST(E2eWriter, AMessageFollowsTheFullBlocksOfOutput) {
     constexpr std::size_t BLOCK = 65536;
     const std::string toolong = std::string(8000, 'x') + "\n";
@@ -217,14 +209,12 @@ TEST(E2eWriter, AMessageFollowsTheFullBlocksOfOutput) {
         const std::string out = runtarvik({}, head).out;
         ASSERT_GT(out.size(), BLOCK);
         const std::size_t before = (out.size() - 1) / BLOCK * BLOCK;
-        const std::string message = "line #" + std::to_string(std::count(head.begin(), head.end(), '\n') + 1) + " too long\n";
+        const auto lines = std::count(head.begin(), head.end(), '\n');
+        const std::string message = "line #" + std::to_string(lines + 1) + " too long\n";
         const std::string got = runonefile(head + toolong), want = out.substr(0, before) + message + out.substr(before);
         // compared without a listing of the two: they are long
-        const std::size_t same = static_cast<std::size_t>(
-            std::mismatch(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(std::min(got.size(), want.size())),
-                          want.begin())
-                .first -
-            got.begin());
+        std::size_t same = 0;
+        while (same < got.size() && same < want.size() && got[same] == want[same]) ++same;
         EXPECT_TRUE(got == want) << "the same up to byte " << same << " of " << want.size() << ", the message at "
                                  << before;
     }

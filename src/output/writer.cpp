@@ -132,9 +132,8 @@ void put(const char* text, std::size_t n) {
 // Where the plain listing copies a line: at most sizeof formatbuf bytes.
 char* outend() { return outbuf + outlength; }
 
-// Takes the n bytes that were copied at outend().  Where they go past the
-// buffer's end, the full buffer is written and the rest moved to its start:
-// the same blocks put() would write, at the same piece.
+// Writes the full buffer and moves what lies past its end to its start.
+// Out of line: once a block.
 [[gnu::noinline]] void spill() {
     const std::size_t over = outlength - OUTSIZE;
     outlength = OUTSIZE;
@@ -143,6 +142,9 @@ char* outend() { return outbuf + outlength; }
     outlength = over;
 }
 
+// Takes the n bytes that were copied at outend().  Where they go past the
+// buffer's end, they are spilled: the same blocks put() would write, at the
+// same piece.
 void took(std::size_t n) {
     outlength += n;
     if (outlength > OUTSIZE) spill();
@@ -415,10 +417,10 @@ void writesyllable(unsigned key) {
 }
 
 void writepiece(const char* text, Piece kind) {
-    // The plain listing's pieces, a syllable, a short plain piece (mostly
-    // one byte) and the end of the line, with room for their line in the
-    // buffer: one copy, nothing traced, and nothing flushed but at the end
-    // of a line written to the stream.
+    // Under the plain listing a syllable, a short plain piece (mostly one
+    // byte) and the end of a line are each one copy into the buffer:
+    // nothing traced, and nothing flushed but at the end of a line that
+    // goes to the stream.
     constexpr std::size_t SHORTPIECE = 16;
     if (listing || startlisting()) {
         if (kind == Piece::SYLLABLE) {
@@ -456,6 +458,7 @@ void writepiece(const char* text, Piece kind) {
             return;
         }
     }
+    // likewise
     if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) listing = false;
     writeanypiece(text, kind);
 }
