@@ -328,7 +328,14 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     if (!traced) syllableline(text + length, length);
     while (left > 0) {
         const std::uint8_t bits = classes.of[static_cast<unsigned char>(*p)];
-        // Most pieces begin with a lower-case letter that may begin a
+        // A byte that may begin nothing is a piece of its own, whether
+        // recognition is on or off.
+        if (bits == 0) {
+            plainbyte(p);
+            take(1);
+            continue;
+        }
+        // Most other pieces begin with a lower-case letter that may begin a
         // syllable and nothing else: such a byte goes straight to the parse.
         if (bits != (WORDY | BEGINS) || !Settings.inzv) {
             if (bits & LEAD) {
