@@ -79,8 +79,7 @@ struct MemoHead {
     int high;  // no position above this one is known
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
-    // The untraced parse made for these settings.
-    std::uint8_t variant;  // of the untraced parse: 2 * seox + fold
+    std::uint8_t variant;  // of the untraced parse (recognisenow): 2 * seox + fold
 };
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
@@ -471,7 +470,8 @@ template <bool SEOX, bool FOLD>
 // The memo's bits of the outcome that w's trial gives.
 std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GAVEINITIAL; }
 
-// The untraced parse of the memo's settings.
+// The untraced parse of the memo's settings, chosen by a switch rather than
+// through a pointer so that the scan can inline it.
 [[gnu::always_inline]] inline void recognisenow(const char* end, int length) {
     switch (memo.variant) {
         case 0: recognise<false, false>(end, length); break;
