@@ -167,9 +167,9 @@ TEST(E2eWriter, OutputBeforeAFatalLineIsAllWritten) {
 
 namespace {
 
-// Runs tarvik on the input with standard output and standard error in one
-// file, each byte where its write put it.
-std::string runonefile(const std::string& input) {
+// Runs tarvik with the arguments on the input, standard output and
+// standard error in one file, each byte where its write put it.
+std::string runonefile(const std::vector<std::string>& args, const std::string& input) {
     char inpath[] = "/tmp/tarvikinXXXXXX", outpath[] = "/tmp/tarvikoutXXXXXX";
     const int in = mkstemp(inpath), out = mkstemp(outpath);
     if (in < 0 || out < 0 || write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return "";
@@ -179,7 +179,7 @@ std::string runonefile(const std::string& input) {
         dup2(in, 0);
         dup2(out, 1);
         dup2(out, 2);
-        exectarvik({});
+        exectarvik(args);
     }
     waitpid(pid, nullptr, 0);
     std::string all;
@@ -196,27 +196,32 @@ std::string runonefile(const std::string& input) {
 // Standard output that is no terminal goes out in blocks of 65536 bytes,
 // each written when the next byte finds it full: a message on standard
 // error comes after the blocks that were full before it, the rest of the
-// output after it, however the lines fall across the blocks.
+// output after it, however the lines fall across the blocks; as a listing
+// and as Hangul text.
 TEST(E2eWriter, AMessageFollowsTheFullBlocksOfOutput) {
     constexpr std::size_t BLOCK = 65536;
     const std::string toolong = std::string(8000, 'x') + "\n";
     std::string syllables;
     for (int i = 0; i < 3000; ++i) syllables += "an-nyeong ha-sim-ni-kka kkeui x *k " + std::to_string(i) + "\n";
-    // lines that fill two blocks exactly: the second is written after the message
-    std::string exact;
-    for (std::size_t i = 0; i < 2 * BLOCK / 4; ++i) exact += "x\n";
-    for (const std::string& head : {syllables, exact, std::string("//jnew\n") + syllables + "//dump\n" + syllables}) {
-        const std::string out = runtarvik({}, head).out;
-        ASSERT_GT(out.size(), BLOCK);
-        const std::size_t before = (out.size() - 1) / BLOCK * BLOCK;
-        const auto lines = std::count(head.begin(), head.end(), '\n');
-        const std::string message = "line #" + std::to_string(lines + 1) + " too long\n";
-        const std::string got = runonefile(head + toolong), want = out.substr(0, before) + message + out.substr(before);
-        // compared without a listing of the two: they are long
-        std::size_t same = 0;
-        while (same < got.size() && same < want.size() && got[same] == want[same]) ++same;
-        EXPECT_TRUE(got == want) << "the same up to byte " << same << " of " << want.size() << ", the message at "
-                                 << before;
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"-hangul"}}) {
+        // lines that fill two blocks exactly: the second is written after the message
+        std::string exact;
+        const std::size_t xlines = 2 * BLOCK / runtarvik(args, "x\n").out.size();
+        for (std::size_t i = 0; i < xlines; ++i) exact += "x\n";
+        for (const std::string& head : {syllables, exact, "//jnew\n" + syllables + "//dump\n" + syllables}) {
+            const std::string out = runtarvik(args, head).out;
+            ASSERT_GT(out.size(), BLOCK);
+            const std::size_t before = (out.size() - 1) / BLOCK * BLOCK;
+            const auto lines = std::count(head.begin(), head.end(), '\n');
+            const std::string message = "line #" + std::to_string(lines + 1) + " too long\n";
+            const std::string got = runonefile(args, head + toolong);
+            const std::string want = out.substr(0, before) + message + out.substr(before);
+            // compared without a listing of the two: they are long
+            std::size_t same = 0;
+            while (same < got.size() && same < want.size() && got[same] == want[same]) ++same;
+            EXPECT_TRUE(got == want) << "the same up to byte " << same << " of " << want.size()
+                                     << ", the message at " << before << (args.empty() ? "" : ", -hangul");
+        }
     }
 }
 

@@ -76,10 +76,15 @@ std::size_t outlength = 0;
 enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
 Sink sink = UNDECIDED;
 
-// Whether the current line is written as the plain listing: output on, no
-// Hangul, no trace between pieces, the sink chosen and the pool that of the
-// line's settings.  Its pieces then take the short way of writepiece.
-bool listing = false;
+// How the current line is written, asked with its first piece (the
+// settings change only between lines, through option lines): as the plain
+// listing, or as Hangul text, both with output on and no trace between
+// pieces, or otherwise; the sink is then chosen and the pool that of the
+// line's settings.  The pieces of the first two take the short ways of
+// writepiece.
+enum Mode : std::uint8_t { ASK, LISTING, HANGUL, OTHER };
+Mode mode = ASK;
+bool listing = false;  // mode == LISTING, a byte of its own for the one test of the listing's pieces
 
 void flush();
 
@@ -374,26 +379,48 @@ void pieceline(const char* text, Piece kind) {
     put(formatbuf, n);
 }
 
-// Whether the line is written as the plain listing (and the pool made
-// that of its settings).  Asked with the first piece of every line, and
-// with every piece that the listing does not take; out of the scan's
-// loop, since the listing asks it once a line.
-[[gnu::noinline]] bool startlisting() {
+// Finds the mode of the line.  Out of the scan's loop: once a line.
+[[gnu::noinline]] Mode askmode() {
     if (sink == UNDECIDED) choosesink();
     checkpool();
-    listing = Settings.output && !Settings.hangul && !Settings.debug2 && !Settings.debug5;
-    return listing;
+    const bool untraced = Settings.output && !Settings.debug2 && !Settings.debug5;
+    mode = !untraced ? OTHER : Settings.hangul ? HANGUL : LISTING;
+    listing = mode == LISTING;
+    return mode;
 }
 
-// Writes a piece by the whole procedure: settings, traces and flushes.
-// Out of the scan's loop: under the listing few pieces come here.
+// Writes a piece by the whole procedure: traces and flushes.  Out of the
+// scan's loop: under the plain listing few pieces come here.
 [[gnu::noinline]] void writeanypiece(const char* text, Piece kind) {
-    if (sink == UNDECIDED) choosesink();
-    checkpool();
     pieceline(text, kind);
     if (kind == Piece::INPUTEND ||
         (sink == STREAM && (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || Settings.debug2 || Settings.debug5)))
         flush();
+}
+
+// Copies a short piece's text, up to SHORTPIECE bytes, at outend(); gives
+// its length, or -1 for a longer one.
+constexpr std::size_t SHORTPIECE = 16;
+int copyshort(const char* text) {
+    char* out = outend();
+    std::size_t n = 0;
+    while (n < SHORTPIECE && text[n]) {
+        out[n] = text[n];
+        ++n;
+    }
+    return text[n] ? -1 : static_cast<int>(n);
+}
+
+// The end of a line under the listing and Hangul: the line's last bytes
+// (two line ends, or one), and the next line's mode still to be asked.
+void endline(std::size_t n) {
+    mode = ASK;
+    listing = false;
+    char* out = outend();
+    out[0] = '\n';
+    out[1] = '\n';
+    took(n);
+    if (sink == STREAM) flush();
 }
 
 }  // namespace
@@ -408,7 +435,7 @@ void writewords(const char* spellings, const char* words) {
 
 void writesyllable(unsigned key) {
     // A syllable's line by its key needs its spelling only the first time.
-    if (listing || startlisting()) {
+    if (listing || (mode == ASK && askmode() == LISTING)) {
         const PooledLine line = bykey[key];
         putpooled(line.length ? line : buildkeyline(key, keysyllable(key)));
         return;
@@ -421,8 +448,7 @@ void writepiece(const char* text, Piece kind) {
     // byte) and the end of a line are each one copy into the buffer:
     // nothing traced, and nothing flushed but at the end of a line that
     // goes to the stream.
-    constexpr std::size_t SHORTPIECE = 16;
-    if (listing || startlisting()) {
+    if (listing || (mode == ASK && askmode() == LISTING)) {
         if (kind == Piece::SYLLABLE) {
             if (const int key = syllablekey(text); key >= 0) {
                 putpooled(keyline(static_cast<unsigned>(key), text));
@@ -436,29 +462,37 @@ void writepiece(const char* text, Piece kind) {
                 took(2);
                 return;
             }
-            std::size_t n = 0;
-            while (n < SHORTPIECE && text[n]) {
-                out[n] = text[n];
-                ++n;
-            }
-            if (!text[n]) {
+            if (const int n = copyshort(text); n >= 0) {
                 out[n] = '\n';
-                took(n + 1);
+                took(static_cast<std::size_t>(n) + 1);
                 return;
             }
         } else if (kind == Piece::LINEEND) {
-            // Settings change only between lines (option lines): they are
-            // looked at again with the first piece of the next.
-            listing = false;
-            char* out = outend();
-            out[0] = '\n';
-            out[1] = '\n';
-            took(2);
-            if (sink == STREAM) flush();
+            endline(2);
+            return;
+        }
+    } else if (mode == HANGUL) {
+        // Likewise as Hangul text: a modern syllable is its three bytes of
+        // UTF-8, a plain piece that is no KS code its text.
+        if (kind == Piece::SYLLABLE) {
+            if (const int number = syllablenumber(text); number >= 0) {
+                took(static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), outend())));
+                return;
+            }
+        } else if (kind == Piece::PLAIN && text[0] != '<') {
+            if (const int n = copyshort(text); n >= 0) {
+                took(static_cast<std::size_t>(n));
+                return;
+            }
+        } else if (kind == Piece::LINEEND) {
+            endline(1);
             return;
         }
     }
-    // likewise
-    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) listing = false;
+    // After a line the next one's mode is asked anew.
+    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) {
+        mode = ASK;
+        listing = false;
+    }
     writeanypiece(text, kind);
 }
