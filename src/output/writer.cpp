@@ -423,6 +423,28 @@ void endline(std::size_t n) {
     if (sink == STREAM) flush();
 }
 
+// The short way of a piece written as Hangul text: a modern syllable is
+// its three bytes of UTF-8, a plain piece that is no KS code its text.
+// Whether it took the piece.  Out of line, so that the scan's loop holds
+// the listing's short way alone.
+[[gnu::noinline]] bool hangulpiece(const char* text, Piece kind) {
+    if (kind == Piece::SYLLABLE) {
+        if (const int number = syllablenumber(text); number >= 0) {
+            took(static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), outend())));
+            return true;
+        }
+    } else if (kind == Piece::PLAIN && text[0] != '<') {
+        if (const int n = copyshort(text); n >= 0) {
+            took(static_cast<std::size_t>(n));
+            return true;
+        }
+    } else if (kind == Piece::LINEEND) {
+        endline(1);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void writewords(const char* spellings, const char* words) {
@@ -471,23 +493,8 @@ void writepiece(const char* text, Piece kind) {
             endline(2);
             return;
         }
-    } else if (mode == HANGUL) {
-        // Likewise as Hangul text: a modern syllable is its three bytes of
-        // UTF-8, a plain piece that is no KS code its text.
-        if (kind == Piece::SYLLABLE) {
-            if (const int number = syllablenumber(text); number >= 0) {
-                took(static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), outend())));
-                return;
-            }
-        } else if (kind == Piece::PLAIN && text[0] != '<') {
-            if (const int n = copyshort(text); n >= 0) {
-                took(static_cast<std::size_t>(n));
-                return;
-            }
-        } else if (kind == Piece::LINEEND) {
-            endline(1);
-            return;
-        }
+    } else if (mode == HANGUL && hangulpiece(text, kind)) {
+        return;
     }
     // After a line the next one's mode is asked anew.
     if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) {
