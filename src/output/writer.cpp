@@ -30,7 +30,8 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // list, so each is built once into the pool and then copied; a change of
 // those settings (through an option line) forgets them all.  A line with a
 // reading is kept by its reading, and that of a modern syllable by its
-// number as well, which the parse gives without a look at the spelling.
+// number as well, which the parse gives without a look at the spelling
+// and which names it: the tables spell each modern syllable one way.
 // The pool holds every line at once: no reading is longer than 7 letters,
 // the readings' runs hold each Hanja once, no Hanja's text is longer than 9
 // bytes, and a modern syllable without a reading has one line of at most
