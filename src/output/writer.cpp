@@ -77,12 +77,11 @@ enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
 Sink sink = UNDECIDED;
 
 // How the current line is written, asked with its first piece (the
-// settings change only between lines, through option lines): as the plain
-// listing, or as Hangul text, both with output on and no trace between
-// pieces, or otherwise; the sink is then chosen and the pool that of the
-// line's settings.  The pieces of the first two take the short ways of
-// writepiece.
-enum Mode : std::uint8_t { ASK, LISTING, HANGUL, OTHER };
+// settings change only between lines, through option lines): untraced as
+// the plain listing, as Hangul text or not at all (silent), or traced; the
+// sink is then chosen and the pool that of the line's settings.  The
+// pieces of the untraced modes take the short ways of writepiece.
+enum Mode : std::uint8_t { ASK, LISTING, HANGUL, SILENT, TRACED };
 Mode mode = ASK;
 bool listing = false;  // mode == LISTING, a byte of its own for the one test of the listing's pieces
 
@@ -383,8 +382,10 @@ void pieceline(const char* text, Piece kind) {
 [[gnu::noinline]] Mode askmode() {
     if (sink == UNDECIDED) choosesink();
     checkpool();
-    const bool untraced = Settings.output && !Settings.debug2 && !Settings.debug5;
-    mode = !untraced ? OTHER : Settings.hangul ? HANGUL : LISTING;
+    mode = Settings.debug2 || Settings.debug5 ? TRACED
+           : !Settings.output                  ? SILENT
+           : Settings.hangul                   ? HANGUL
+                                               : LISTING;
     listing = mode == LISTING;
     return mode;
 }
@@ -411,15 +412,27 @@ int copyshort(const char* text) {
     return text[n] ? -1 : static_cast<int>(n);
 }
 
-// The end of a line under the listing and Hangul: the line's last bytes
-// (two line ends, or one), and the next line's mode still to be asked.
-void endline(std::size_t n) {
+// After a line the next one's mode is asked anew.
+void nextline() {
     mode = ASK;
     listing = false;
+}
+
+// The end of a line under the listing and Hangul: the line's last bytes,
+// two line ends or one.
+void endline(std::size_t n) {
+    nextline();
     char* out = outend();
     out[0] = '\n';
     out[1] = '\n';
     took(n);
+    if (sink == STREAM) flush();
+}
+
+// An unconverted line, or its line end, under the listing and Hangul.
+void unconverted(const char* text) {
+    nextline();
+    put(text, std::strlen(text));
     if (sink == STREAM) flush();
 }
 
@@ -440,6 +453,9 @@ void endline(std::size_t n) {
         }
     } else if (kind == Piece::LINEEND) {
         endline(1);
+        return true;
+    } else if (kind == Piece::UNCONVERTED) {
+        unconverted(text);
         return true;
     }
     return false;
@@ -492,14 +508,17 @@ void writepiece(const char* text, Piece kind) {
         } else if (kind == Piece::LINEEND) {
             endline(2);
             return;
+        } else if (kind == Piece::UNCONVERTED) {
+            unconverted(text);
+            return;
         }
     } else if (mode == HANGUL && hangulpiece(text, kind)) {
         return;
+    } else if (mode == SILENT && kind != Piece::INPUTEND) {
+        // Nothing is written and nothing traced.
+        if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED) nextline();
+        return;
     }
-    // After a line the next one's mode is asked anew.
-    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) {
-        mode = ASK;
-        listing = false;
-    }
+    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) nextline();
     writeanypiece(text, kind);
 }
