@@ -129,6 +129,16 @@ TEST(E2eWriter, EveryModernSyllableHasItsOwnLine) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Syllables with extension jamo have lines of their own as well, spelled
+// by their rows (yoe is written yoi), the first time and after it.
+TEST(E2eWriter, ExtensionSyllablesHaveTheirOwnLines) {
+    const std::string none = "\t: hanja eops-eum\n";
+    expectrun({{"-seox"},
+               "za-yoe zan an za\nyoe za\n",
+               "za  " + none + "yoi " + none + " \nzan " + none + " \n" + an + " \nza  " + none + "\n\n" +
+                   "yoi " + none + " \nza  " + none + "\n\n"});
+}
+
 // The listing of a long mixed input is Shift-JIS throughout: every reading,
 // every catalogue syllable, capitals, delimiters, jamo, Shift-JIS text and
 // KS codes, under the default lists and under jnew.
