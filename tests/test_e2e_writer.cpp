@@ -130,13 +130,18 @@ TEST(E2eWriter, EveryModernSyllableHasItsOwnLine) {
 }
 
 // Syllables with extension jamo have lines of their own as well, spelled
-// by their rows (yoe is written yoi), the first time and after it.
+// by their rows (yoe is written yoi), the first time and after it; and
+// their Hangul text.
 TEST(E2eWriter, ExtensionSyllablesHaveTheirOwnLines) {
     const std::string none = "\t: hanja eops-eum\n";
     expectrun({{"-seox"},
                "za-yoe zan an za\nyoe za\n",
                "za  " + none + "yoi " + none + " \nzan " + none + " \n" + an + " \nza  " + none + "\n\n" +
                    "yoi " + none + " \nza  " + none + "\n\n"});
+    // as Hangul text, conjoining jamo: pansios and a; ieung and yo-i; n
+    expectrun({{"-hangul", "-seox"},
+               "za-yoe zan za\nza\n",
+               "\u1140\u1161\u110B\u1188 \u1140\u1161\u11AB \u1140\u1161\n\u1140\u1161\n"});
 }
 
 // The listing of a long mixed input is Shift-JIS throughout: every reading,

@@ -51,7 +51,7 @@ std::uint16_t keyed[KEYS];  // the keys whose line is built, to forget them
 std::size_t keyedcount = 0;
 std::size_t poolused = 0;
 bool poolmade = false;  // under these settings:
-Flag pooljnew, pooldump, poolutf8;
+Flag pooljnew, pooldump, poolutf8, poolhangul;
 
 // Standard output's bytes are collected here.  When standard output is no
 // terminal and no trace is on, the buffer goes to the operating system
@@ -204,7 +204,9 @@ std::size_t spellingfield(const char* text) {
 // Forgets the pooled lines when the settings that shape a list are not
 // those they were built under.
 void checkpool() {
-    if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8) return;
+    if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8 &&
+        Settings.hangul == poolhangul)
+        return;
     std::memset(pooled, 0, sizeof pooled);
     for (std::size_t i = 0; i < keyedcount; ++i) bykey[keyed[i]] = {};
     keyedcount = 0;
@@ -213,6 +215,7 @@ void checkpool() {
     pooljnew = Settings.jnew;
     pooldump = Settings.dump;
     poolutf8 = Settings.utf8;
+    poolhangul = Settings.hangul;
 }
 
 // Keeps the n bytes of formatbuf in the pool.
@@ -240,7 +243,16 @@ PooledLine readingline(const char* text, const ReadingEntry* entry) {
 [[gnu::noinline]] PooledLine buildkeyline(unsigned key, const char* text) {
     PooledLine& line = bykey[key];
     const unsigned number = keynumber(key);
-    if (const ReadingEntry* entry = findsyllablereading(number < MODERNSYLLABLES ? static_cast<int>(number) : -1, text))
+    if (mode == HANGUL) {
+        // As Hangul text: the modern syllable of that number, else its
+        // conjoining jamo, else the spelling.
+        std::size_t n;
+        if (number < MODERNSYLLABLES)
+            n = static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), formatbuf));
+        else if (!(n = static_cast<std::size_t>(syllablehangul(text, formatbuf))))
+            n = append(0, text);
+        line = pool(n);
+    } else if (const ReadingEntry* entry = findsyllablereading(number < MODERNSYLLABLES ? static_cast<int>(number) : -1, text))
         line = readingline(text, entry);
     else
         line = pool(appendfixed(spellingfield(text), "hanja eops-eum\n"));
@@ -472,8 +484,10 @@ void writewords(const char* spellings, const char* words) {
 }
 
 void writesyllable(unsigned key) {
-    // A syllable's line by its key needs its spelling only the first time.
-    if (listing || (mode == ASK && askmode() == LISTING)) {
+    // A syllable's line by its key, and likewise its Hangul text, need its
+    // spelling only the first time.
+    if (!listing && mode == ASK) askmode();
+    if (listing || mode == HANGUL) {
         const PooledLine line = bykey[key];
         putpooled(line.length ? line : buildkeyline(key, keysyllable(key)));
         return;
@@ -512,6 +526,10 @@ void writepiece(const char* text, Piece kind) {
             unconverted(text);
             return;
         }
+    } else if (mode == HANGUL && kind == Piece::PLAIN && text[0] && !text[1] && text[0] != '<') {
+        *outend() = text[0];  // most plain pieces are one byte, which is its own text
+        took(1);
+        return;
     } else if (mode == HANGUL && hangulpiece(text, kind)) {
         return;
     } else if (mode == SILENT && kind != Piece::INPUTEND) {
