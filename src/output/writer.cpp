@@ -84,6 +84,7 @@ Sink sink = UNDECIDED;
 enum Mode : std::uint8_t { ASK, LISTING, HANGUL, SILENT, TRACED };
 Mode mode = ASK;
 bool listing = false;  // mode == LISTING, a byte of its own for the one test of the listing's pieces
+bool shortway = false;  // the listing or Hangul text: a syllable and a byte take the short way
 
 void flush();
 
@@ -399,6 +400,7 @@ void pieceline(const char* text, Piece kind) {
            : Settings.hangul                   ? HANGUL
                                                : LISTING;
     listing = mode == LISTING;
+    shortway = listing || mode == HANGUL;
     return mode;
 }
 
@@ -428,6 +430,7 @@ int copyshort(const char* text) {
 void nextline() {
     mode = ASK;
     listing = false;
+    shortway = false;
 }
 
 // The end of a line under the listing and Hangul: the line's last bytes,
@@ -486,8 +489,7 @@ void writewords(const char* spellings, const char* words) {
 void writesyllable(unsigned key) {
     // A syllable's line by its key, and likewise its Hangul text, need its
     // spelling only the first time.
-    if (!listing && mode == ASK) askmode();
-    if (listing || mode == HANGUL) {
+    if (shortway || (mode == ASK && (askmode(), shortway))) {
         const PooledLine line = bykey[key];
         putpooled(line.length ? line : buildkeyline(key, keysyllable(key)));
         return;
@@ -500,6 +502,14 @@ void writepiece(const char* text, Piece kind) {
     // byte) and the end of a line are each one copy into the buffer:
     // nothing traced, and nothing flushed but at the end of a line that
     // goes to the stream.
+    // A piece of one byte is its own text, and in the listing its line.
+    if (kind == Piece::PLAIN && text[0] && !text[1] && (shortway || (mode == ASK && (askmode(), shortway)))) {
+        char* out = outend();
+        out[0] = text[0];
+        out[1] = '\n';
+        took(listing ? 2 : 1);
+        return;
+    }
     if (listing || (mode == ASK && askmode() == LISTING)) {
         if (kind == Piece::SYLLABLE) {
             if (const int key = syllablekey(text); key >= 0) {
@@ -508,12 +518,6 @@ void writepiece(const char* text, Piece kind) {
             }
         } else if (kind == Piece::PLAIN) {
             char* out = outend();
-            if (text[0] && !text[1]) {  // most plain pieces are one byte: no loop for them
-                out[0] = text[0];
-                out[1] = '\n';
-                took(2);
-                return;
-            }
             if (const int n = copyshort(text); n >= 0) {
                 out[n] = '\n';
                 took(static_cast<std::size_t>(n) + 1);
@@ -526,10 +530,6 @@ void writepiece(const char* text, Piece kind) {
             unconverted(text);
             return;
         }
-    } else if (mode == HANGUL && kind == Piece::PLAIN && text[0] && !text[1] && text[0] != '<') {
-        *outend() = text[0];  // most plain pieces are one byte, which is its own text
-        took(1);
-        return;
     } else if (mode == HANGUL && hangulpiece(text, kind)) {
         return;
     } else if (mode == SILENT && kind != Piece::INPUTEND) {
