@@ -54,12 +54,10 @@ struct Found {
     std::uint8_t consumed;
 };
 
-// What follows a vowel, where it gives a syllable: the final, nullptr for
-// none, and its length.
-struct Tail {
-    const JamoCandidate* final;
-    std::uint8_t length;
-};
+// A string matched, as the steps and cells give it (jamo.h): its row and
+// its length times MATCHLENGTH, 0 for none.
+constexpr unsigned matchlength(unsigned m) { return m / MATCHLENGTH; }
+constexpr unsigned matchrow(unsigned m) { return m & KEYROW; }
 
 // The memo of one line under one set of the settings that the parse reads.
 // A position is named by its number of characters before the line's end.
@@ -84,7 +82,9 @@ struct MemoHead {
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
     Found found[MAXLENGTH + 1];
-    Tail tails[MAXLENGTH + 1];
+    // What follows the vowel that ends there, where it gives a syllable:
+    // the final's match, 0 for none.
+    std::uint8_t tails[MAXLENGTH + 1];
 };
 Memo memo;
 
@@ -122,10 +122,10 @@ inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& 
     return jamolookup(text, index, !Settings.capon, matched);
 }
 
-// A syllable's key from its strings.
-std::uint16_t syllablekey(const JamoCandidate* initial, const JamoCandidate* vowel, const JamoCandidate* final) {
+// A syllable's key from its initial and vowel strings and its final's match.
+std::uint16_t syllablekey(const JamoCandidate* initial, const JamoCandidate* vowel, unsigned final) {
     return static_cast<std::uint16_t>((initial ? initial->row : 0) | vowel->row << KEYVOWEL |
-                                      (final ? final->row << KEYFINAL : 0));
+                                      matchrow(final) << KEYFINAL);
 }
 
 // Writes the syllable of the key into sylbuf as a string; gives sylbuf.
@@ -154,10 +154,9 @@ struct Frame {
     std::uint8_t mustinitial;
     std::uint8_t stage;        // the trial after the vowel, or after a final
     std::uint8_t table;        // finaltables index of the final on trial
-    std::uint8_t finallength;  // of the final on trial
+    std::uint8_t final;        // the final's match, 0 for none
     const JamoCandidate* initial;  // the strings matched, nullptr for none
     const JamoCandidate* vowel;
-    const JamoCandidate* final;
 };
 Frame frames[MAXLENGTH + 1];
 
@@ -203,14 +202,14 @@ Step begin(Frame& f, const char* text) {
     if (!f.vowel) return GIVESNONE;
     text += matched;
     length -= matched;
-    f.final = nullptr;
+    f.final = 0;
     f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
     if (const std::uint8_t known = memo.known[length]; known & TAILED) {
         if (!(known & TAILGAVE)) return GIVESNONE;
-        f.final = memo.tails[length].final;
-        f.consumed = static_cast<std::int16_t>(f.consumed + memo.tails[length].length);
+        f.final = memo.tails[length];
+        f.consumed = static_cast<std::int16_t>(f.consumed + matchlength(f.final));
         return GIVES;
     }
     f.stage = AFTERVOWEL;
@@ -218,11 +217,11 @@ Step begin(Frame& f, const char* text) {
     return TRIES;
 }
 
-// Keeps the outcome of what follows f's vowel: none, or the final of
-// finallength characters (none for 0) ending the syllable.
-Step tail(const Frame& f, Step step, int finallength) {
+// Keeps the outcome of what follows f's vowel: none, or f's final (none
+// for 0) ending the syllable.
+Step tail(const Frame& f, Step step) {
     memo.known[f.vowellength] |= step == GIVES ? TAILED | TAILGAVE : TAILED;
-    if (step == GIVES) memo.tails[f.vowellength] = {f.final, static_cast<std::uint8_t>(finallength)};
+    if (step == GIVES) memo.tails[f.vowellength] = f.final;
     return step;
 }
 
@@ -231,34 +230,33 @@ Step tail(const Frame& f, Step step, int finallength) {
 Step resume(Frame& f, bool outcome, const char* vowelend) {
     int first;
     if (f.stage == AFTERVOWEL) {
-        if (outcome) return tail(f, GIVES, 0);  // a syllable follows the vowel
+        if (outcome) return tail(f, GIVES);  // a syllable follows the vowel
         first = Settings.seox ? 0 : 1;
     } else {
         if (outcome) {  // a syllable with an initial follows the final
-            f.consumed = static_cast<std::int16_t>(f.consumed + f.finallength);
-            return tail(f, GIVES, f.finallength);
+            f.consumed = static_cast<std::int16_t>(f.consumed + matchlength(f.final));
+            return tail(f, GIVES);
         }
-        f.final = nullptr;
+        f.final = 0;
         first = f.table + 1;
     }
     for (int t = first; t < FINALTABLES; ++t) {
         int matched;
         const JamoCandidate* final = find(vowelend, *finaltables[t], matched);
         if (!final) continue;
-        f.final = final;
+        f.final = static_cast<std::uint8_t>(final->row + matched * MATCHLENGTH);
         int rest = f.vowellength - matched;
         if (rest <= 0 || ends(vowelend + matched, 0)) {
             f.consumed = static_cast<std::int16_t>(f.consumed + matched);
-            return tail(f, GIVES, matched);
+            return tail(f, GIVES);
         }
         f.stage = AFTERFINAL;
         f.table = static_cast<std::uint8_t>(t);
-        f.finallength = static_cast<std::uint8_t>(matched);
         f.triallength = static_cast<std::int16_t>(rest);
         return TRIES;
     }
-    f.final = nullptr;
-    return tail(f, GIVESNONE, 0);
+    f.final = 0;
+    return tail(f, GIVESNONE);
 }
 
 // What is known of the outcome of f's trial: PARSED with GAVE or without,
@@ -335,9 +333,6 @@ template <bool FOLD>
     return third == s.third[0] || third == s.third[1] ? s.three : two;
 }
 
-constexpr unsigned matchlength(unsigned m) { return m / MATCHLENGTH; }
-constexpr unsigned matchrow(unsigned m) { return m & KEYROW; }
-
 // The tables of finals in the order they are tried, as the cells hold them.
 template <bool SEOX>
 constexpr const JamoSteps* finaltablesof[] = {&seoxfinalsteps, &finals1steps, &finals2steps};
@@ -358,10 +353,6 @@ struct Wait {
 };
 Wait waits[MAXLENGTH + 1];
 
-// What follows a vowel, where it gives a syllable: the final's match, 0 for
-// none.
-std::uint8_t tailmatches[MAXLENGTH + 1];
-
 // Keeps the outcome of the parse at length (with or without initial).
 [[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, unsigned key, unsigned consumed) {
     memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
@@ -372,7 +363,7 @@ std::uint8_t tailmatches[MAXLENGTH + 1];
 // Keeps what follows the vowel that ends at vowellength.
 [[gnu::always_inline]] inline void keeptail(int vowellength, unsigned final, bool gave) {
     memo.known[vowellength] |= gave ? TAILED | TAILGAVE : TAILED;
-    if (gave) tailmatches[vowellength] = static_cast<std::uint8_t>(final);
+    if (gave) memo.tails[vowellength] = static_cast<std::uint8_t>(final);
 }
 
 // A parse's syllable with the final match (0 for none).
@@ -414,7 +405,7 @@ template <bool SEOX, bool FOLD>
     }
     if (const std::uint8_t known = memo.known[left]; known & TAILED) {
         if (known & TAILGAVE) {
-            const unsigned final = tailmatches[left];
+            const unsigned final = memo.tails[left];
             keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
         } else {
             keep(length, initial, false, 0, 0);
