@@ -515,31 +515,9 @@ int isboundary(const char* p, int capon, int atsign) {
     return capon && upper ? 1 : 0;
 }
 
-namespace {
-
-// The untraced parse at text, length (> 0) characters before the end of the
-// line whose memo is made, without mustinitial.
-[[gnu::always_inline]] inline const char* untraced(const char* text, int length, std::int16_t& consumed,
-                                                   std::int16_t& vowelseen) {
-    if (!(memo.known[length] & PARSED)) recognisenow(text + length, length);
-    if (!(memo.known[length] & GAVE)) return nullptr;
-    vowelseen = 1;
-    const Found& found = memo.found[length];
-    consumed = found.consumed;
-    return give(found.key);
-}
-
-}  // namespace
-
 void syllableline(const char* end, int length) {
     sameline(end);
     if (length > memo.high) memo.high = length;
-}
-
-const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
-    consumed = 0;
-    vowelseen = 0;
-    return untraced(text, length, consumed, vowelseen);
 }
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
@@ -548,6 +526,15 @@ int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
     const Found& found = memo.found[length];
     consumed = found.consumed;
     return found.key;
+}
+
+const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
+    consumed = 0;
+    vowelseen = 0;
+    const int key = linekey(text, length, consumed);
+    if (key < 0) return nullptr;
+    vowelseen = 1;
+    return give(static_cast<unsigned>(key));
 }
 
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
