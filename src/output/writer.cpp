@@ -239,21 +239,25 @@ PooledLine readingline(const char* text, const ReadingEntry* entry) {
     return line;
 }
 
+// The Hangul text of a syllable, text its spelling and number its number
+// as a modern syllable or -1: that syllable, else its conjoining jamo, else
+// the spelling; into out (HANGULSIZE bytes); gives its length.
+std::size_t hangultext(const char* text, int number, char* out) {
+    if (number >= 0) return static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), out));
+    if (const int n = syllablehangul(text, out)) return static_cast<std::size_t>(n);
+    std::size_t n = 0;
+    while (text[n]) out[n] = text[n], ++n;
+    return n;
+}
+
 // Builds the line of the syllable of the key, text its spelling.  Out of
 // line: it is made once per syllable.
 [[gnu::noinline]] PooledLine buildkeyline(unsigned key, const char* text) {
     PooledLine& line = bykey[key];
-    const unsigned number = keynumber(key);
-    if (mode == HANGUL) {
-        // As Hangul text: the modern syllable of that number, else its
-        // conjoining jamo, else the spelling.
-        std::size_t n;
-        if (number < MODERNSYLLABLES)
-            n = static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), formatbuf));
-        else if (!(n = static_cast<std::size_t>(syllablehangul(text, formatbuf))))
-            n = append(0, text);
-        line = pool(n);
-    } else if (const ReadingEntry* entry = findsyllablereading(number < MODERNSYLLABLES ? static_cast<int>(number) : -1, text))
+    const int number = keynumber(key) < MODERNSYLLABLES ? static_cast<int>(keynumber(key)) : -1;
+    if (mode == HANGUL)
+        line = pool(hangultext(text, number, formatbuf));
+    else if (const ReadingEntry* entry = findsyllablereading(number, text))
         line = readingline(text, entry);
     else
         line = pool(appendfixed(spellingfield(text), "hanja eops-eum\n"));
@@ -312,19 +316,10 @@ void puthangulpiece(const char* text) {
 
 void puthangulsyllable(const char* text, bool lookup) {
     char hangul[HANGULSIZE];
-    // A modern syllable straight from the number the parse gave it: three
-    // bytes of UTF-8.
-    if (const int number = lookup ? syllablenumber(text) : -1; number >= 0) {
-        pututf8(0xAC00 + static_cast<char32_t>(number), hangul);
-        putbyte(hangul[0]);
-        putbyte(hangul[1]);
-        putbyte(hangul[2]);
-        return;
-    }
-    if (int n = lookup ? syllablehangul(text, hangul) : nathhangul(text, hangul)) {
+    if (lookup) {
+        put(hangul, hangultext(text, syllablenumber(text), hangul));
+    } else if (int n = nathhangul(text, hangul)) {
         put(hangul, static_cast<std::size_t>(n));
-    } else if (lookup) {
-        puttext(text);
     } else {
         putbyte('<');
         putbyte(Settings.nath);
@@ -451,17 +446,12 @@ void unconverted(const char* text) {
     if (sink == STREAM) flush();
 }
 
-// The short way of a piece written as Hangul text: a modern syllable is
-// its three bytes of UTF-8, a plain piece that is no KS code its text.
-// Whether it took the piece.  Out of line, so that the scan's loop holds
-// the listing's short way alone.
+// The short way of a piece written as Hangul text, a plain piece that is
+// no KS code being its text (a syllable comes by writesyllable).  Whether
+// it took the piece.  Out of line, so that the scan's loop holds the
+// listing's short way alone.
 [[gnu::noinline]] bool hangulpiece(const char* text, Piece kind) {
-    if (kind == Piece::SYLLABLE) {
-        if (const int number = syllablenumber(text); number >= 0) {
-            took(static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), outend())));
-            return true;
-        }
-    } else if (kind == Piece::PLAIN && text[0] != '<') {
+    if (kind == Piece::PLAIN && text[0] != '<') {
         if (const int n = copyshort(text); n >= 0) {
             took(static_cast<std::size_t>(n));
             return true;
