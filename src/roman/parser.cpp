@@ -528,15 +528,6 @@ int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
     return found.key;
 }
 
-const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen) {
-    consumed = 0;
-    vowelseen = 0;
-    const int key = linekey(text, length, consumed);
-    if (key < 0) return nullptr;
-    vowelseen = 1;
-    return give(static_cast<unsigned>(key));
-}
-
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial) {
     consumed = 0;

@@ -27,17 +27,14 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
                        std::int16_t& vowelseen, int mustinitial);
 
 // For a caller that parses pieces all over one line without debug5: makes
-// the memo that of the line ending at end, length characters long, once,
-// and then parses at text (length > 0 characters before end, text[0] a byte
-// that syllablemaybegins) as zvsyllable does without mustinitial, without
-// asking again whether the memo is the line's.  Any call of zvsyllable in
-// between leaves it so, unless it is for another line or under other
-// settings.
+// the memo that of the line ending at end, length characters long, once;
+// linekey then parses at text (length > 0 characters before end, text[0] a
+// byte that syllablemaybegins) as zvsyllable does without mustinitial,
+// without asking again whether the memo is the line's, and gives the
+// syllable's key (jamo.h), or -1 for none, and in consumed the characters
+// it takes.  Any call of zvsyllable in between leaves the memo so, unless
+// it is for another line or under other settings.
 void syllableline(const char* end, int length);
-const char* linesyllable(const char* text, std::int16_t length, std::int16_t& consumed, std::int16_t& vowelseen);
-
-// The same for a caller that needs no spelling: the syllable's key
-// (jamo.h), or -1 for none, and in consumed the characters it takes.
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed);
 
 // The spelling of the syllable of the key in the parser's buffer, as

@@ -377,16 +377,17 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             const char* spelling = bits & NATH ? nathsyllable(p, consumed, vowelseen) : nullptr;
             if (!spelling && traced)
                 spelling = zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0);
-            else if (!spelling && (bits & BEGINS) && words)
-                spelling = linesyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen);
             else if (!spelling && (bits & BEGINS)) {
                 // Without word lines a syllable's spelling is wanted only
                 // where its line is built: it goes to the writer as its key.
-                if (const int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0) {
+                if (const int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0 && !words) {
                     writesyllable(static_cast<unsigned>(key));
                     take(consumed);
                     if (left > 0 && *p == Settings.delim) take(1);
                     continue;
+                } else if (key >= 0) {
+                    spelling = keysyllable(static_cast<unsigned>(key));
+                    vowelseen = 1;
                 }
             }
             if (spelling) {
