@@ -446,8 +446,7 @@ constexpr auto seoxvowelsjoinedpairs = pairs(seoxvowelsjoinedgroups);
 
 // The pairs with each candidate's row and length in place of its number.
 template <int N>
-constexpr JamoSteps steps(const Groups<N>& g) {
-    const JamoPairs p = pairs(g);
+constexpr JamoSteps steps(const Groups<N>& g, const JamoPairs& p) {
     auto match = [&g](std::uint8_t id) {
         if (id == 0) return std::uint8_t{0};
         const JamoCandidate& c = g.candidates[id - 1];
@@ -520,13 +519,13 @@ extern constexpr JamoIndex seoxthenordinaryinitials = {seoxinitialsjoined.rows, 
                                                         &seoxinitialsjoinedpairs};
 extern constexpr JamoIndex seoxthenordinaryvowels = {seoxvowelsjoined.rows, seoxvowelsjoinedgroups.first,
                                                      seoxvowelsjoinedgroups.candidates, &seoxvowelsjoinedpairs};
-extern constexpr JamoSteps initialsteps = steps(initialsgroups);
-extern constexpr JamoSteps seoxinitialsteps = steps(seoxinitialsjoinedgroups);
-extern constexpr JamoSteps vowelsteps = steps(vowelsgroups);
-extern constexpr JamoSteps seoxvowelsteps = steps(seoxvowelsjoinedgroups);
-extern constexpr JamoSteps finals1steps = steps(finals1groups);
-extern constexpr JamoSteps finals2steps = steps(finals2groups);
-extern constexpr JamoSteps seoxfinalsteps = steps(seoxfinalsgroups);
+extern constexpr JamoSteps initialsteps = steps(initialsgroups, initialspairs);
+extern constexpr JamoSteps seoxinitialsteps = steps(seoxinitialsjoinedgroups, seoxinitialsjoinedpairs);
+extern constexpr JamoSteps vowelsteps = steps(vowelsgroups, vowelspairs);
+extern constexpr JamoSteps seoxvowelsteps = steps(seoxvowelsjoinedgroups, seoxvowelsjoinedpairs);
+extern constexpr JamoSteps finals1steps = steps(finals1groups, finals1pairs);
+extern constexpr JamoSteps finals2steps = steps(finals2groups, finals2pairs);
+extern constexpr JamoSteps seoxfinalsteps = steps(seoxfinalsgroups, seoxfinalspairs);
 
 namespace {
 
@@ -535,8 +534,7 @@ constexpr JamoCells cells() {
     for (int seox : {0, 1}) {
         const JamoSteps& initial = seox ? seoxinitialsteps : initialsteps;
         const JamoSteps& vowel = seox ? seoxvowelsteps : vowelsteps;
-        const JamoSteps* finals[3] = {&finals1steps, &finals2steps, nullptr};
-        if (seox) finals[0] = &seoxfinalsteps, finals[1] = &finals1steps, finals[2] = &finals2steps;
+        const JamoSteps* const* finals = JamoFinalSteps[seox];
         for (int c0 = 0; c0 < JAMOCLASSES; ++c0)
             for (int c1 = 0; c1 < JAMOCLASSES; ++c1) {
                 JamoCell& c = t.cell[seox][c0][c1];

@@ -154,6 +154,12 @@ extern const JamoSteps finals1steps;
 extern const JamoSteps finals2steps;
 extern const JamoSteps seoxfinalsteps;
 
+// The tables of finals in the order they are tried, as the cells hold
+// them: without seox and with it.
+inline constexpr int JAMOFINALTABLES[2] = {2, 3};
+inline constexpr const JamoSteps* JamoFinalSteps[2][3] = {{&finals1steps, &finals2steps, nullptr},
+                                                          {&seoxfinalsteps, &finals1steps, &finals2steps}};
+
 // The class of a byte: of[0] as the table strings' letters compare with it,
 // of[1] folded to lower case.
 struct JamoClasses {

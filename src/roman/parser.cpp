@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 
 #include "ground/settings.h"
 #include "ground/text.h"
@@ -333,12 +332,6 @@ template <bool FOLD>
     return third == s.third[0] || third == s.third[1] ? s.three : two;
 }
 
-// The tables of finals in the order they are tried, as the cells hold them.
-template <bool SEOX>
-constexpr const JamoSteps* finaltablesof[] = {&seoxfinalsteps, &finals1steps, &finals2steps};
-template <>
-constexpr const JamoSteps* finaltablesof<false>[] = {&finals1steps, &finals2steps};
-
 // A parse whose vowel is found, waiting for the trial after its vowel or
 // after a final.
 constexpr std::uint8_t VOWELTRIAL = 0xFF;  // table: the trial after the vowel
@@ -348,7 +341,7 @@ struct Wait {
     std::int16_t vowellength;  // where its vowel ends
     std::uint8_t consumed;     // characters of its initial and vowel
     std::uint8_t initial;      // 1: it has an initial
-    std::uint8_t table;        // finaltablesof index of the final on trial, or VOWELTRIAL
+    std::uint8_t table;        // JamoFinalSteps index of the final on trial, or VOWELTRIAL
     std::uint8_t final;        // the final's match, 0 while the trial after the vowel is on
 };
 Wait waits[MAXLENGTH + 1];
@@ -435,10 +428,10 @@ template <bool SEOX, bool FOLD>
     const char* vowelend = end - w.vowellength;
     const unsigned pair = pairat<FOLD>(vowelend);
     const JamoCell& cell = cellof<SEOX>(pair);
-    for (unsigned table = w.table == VOWELTRIAL ? 0 : w.table + 1u; table < std::size(finaltablesof<SEOX>); ++table) {
+    for (unsigned table = w.table == VOWELTRIAL ? 0 : w.table + 1u; table < JAMOFINALTABLES[SEOX]; ++table) {
         unsigned final = cell.final[table];
         if (cell.threes & THREEFINAL << table)
-            final = withthird<FOLD>(*finaltablesof<SEOX>[table], pair, vowelend, final);
+            final = withthird<FOLD>(*JamoFinalSteps[SEOX][table], pair, vowelend, final);
         if (!final) continue;
         const int rest = w.vowellength - static_cast<int>(matchlength(final));
         const char* next = vowelend + matchlength(final);
