@@ -34,9 +34,10 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // holds every line at once: no reading is longer than 7 letters, the
 // readings' runs hold each Hanja once, no Hanja's text is longer than 9
 // bytes, and a syllable without a reading has one line of at most
-// LONGESTSYLLABLE + 18 bytes.  The copy reads whole blocks of COPYBLOCK
-// bytes, so the pool has that much room after its last line.
-constexpr std::size_t KEYS = std::size_t{1} << (KEYFINAL + 5);  // every key
+// LONGESTSYLLABLE + 18 bytes.  Under hangul the pool holds each syllable's
+// Hangul text in its place, shorter still.  The copy reads whole blocks of
+// COPYBLOCK bytes, so the pool has that much room after its last line.
+constexpr std::size_t KEYS = std::size_t{KEYROW + 1} << KEYFINAL;  // every key
 constexpr std::size_t COPYBLOCK = 32;
 constexpr std::size_t POOLSIZE =
     READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
