@@ -27,8 +27,7 @@ namespace {
 
 constexpr int SYLSIZE = 20;
 char sylbuf[SYLSIZE];    // the last syllable given
-std::uint16_t sylnumber;  // its number as a modern syllable (jamo.h)
-std::uint16_t sylkey;     // and its key
+std::uint16_t sylkey;    // its key (jamo.h)
 
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
@@ -136,7 +135,6 @@ const char* give(unsigned key) {
         for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
     }
     sylbuf[8] = '\0';
-    sylnumber = static_cast<std::uint16_t>(keynumber(key));
     sylkey = static_cast<std::uint16_t>(key);
     return sylbuf;
 }
@@ -562,7 +560,10 @@ const char* keysyllable(unsigned key) { return give(key); }
 
 int syllablekey(const char* text) { return text == sylbuf ? sylkey : -1; }
 
-int syllablenumber(const char* text) { return text == sylbuf && sylnumber < MODERNSYLLABLES ? sylnumber : -1; }
+int syllablenumber(const char* text) {
+    const unsigned number = text == sylbuf ? keynumber(sylkey) : MODERNSYLLABLES;
+    return number < MODERNSYLLABLES ? static_cast<int>(number) : -1;
+}
 
 const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
     consumed = 0;
