@@ -155,8 +155,11 @@ TEST_F(Lookahead, SameResultsAsTheRecursiveParse) {
                     std::shuffle(calls.begin(), calls.end(), random);
                     for (auto [p, mustinitial] : calls)
                         expectsame(line, p, static_cast<int>(line.size() - p), mustinitial);
-                    // A shorter length ends the line earlier.
-                    if (!line.empty()) expectsame(line, 0, static_cast<int>(line.size()) - 1, 0);
+                    // A line that ends earlier at the same place is another line.
+                    if (!line.empty()) {
+                        line.back() = '\0';
+                        expectsame(line, 0, static_cast<int>(line.size()) - 1, 0);
+                    }
                     if (HasFailure()) return;
                 }
             }

@@ -324,8 +324,9 @@ constexpr Groups<N> group(const JamoSpelling* table, int firstrow = 0) {
     return g;
 }
 
-constexpr int classof(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : c == '@' ? JAMOCLASSES - 1 : 0; }
-constexpr char letterof(int k) { return k == JAMOCLASSES - 1 ? '@' : static_cast<char>('a' + k - 1); }
+constexpr int ATSIGN = JAMOCLASSES - 1;  // the class of '@'
+constexpr int classof(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 1 : c == '@' ? ATSIGN : 0; }
+constexpr char letterof(int k) { return k == ATSIGN ? '@' : static_cast<char>('a' + k - 1); }
 
 // The lookup that stands for the walk over a group: for each pair of
 // classes the strings of three letters that the walk compares before the
@@ -529,6 +530,33 @@ extern constexpr JamoSteps seoxfinalsteps = steps(seoxfinalsgroups, seoxfinalspa
 
 namespace {
 
+using CellRows = JamoCell[JAMOCLASSES][32];
+
+constexpr std::uint8_t tail(const CellRows& cell, int c0, int c1);
+
+// Whether a syllable is parsed from the letters of classes c0 and c1 (0:
+// c0 alone) with nothing after them.  The third character ends the run, so
+// no string of three letters matches.
+constexpr bool parses(const CellRows& cell, int c0, int c1) {
+    const JamoCell& at = cell[c0][c1];
+    if (at.initial) return c1 && at.initial / MATCHLENGTH == 1 && cell[c1][0].vowel;
+    if (!at.vowel) return false;
+    if (!c1 || at.vowel / MATCHLENGTH == 2) return true;
+    return tail(cell, c1, 0) & TAILGIVES;
+}
+
+// What follows a vowel that ends before those letters (JamoCell's tail).
+// After a final of one of two letters only one letter is left, which no
+// syllable with an initial is.
+constexpr std::uint8_t tail(const CellRows& cell, int c0, int c1) {
+    if (parses(cell, c0, c1)) return TAILGIVES;
+    const JamoCell& at = cell[c0][c1];
+    if (!c1 && at.threes) throw "a string of three letters after one";
+    for (std::uint8_t final : at.final)
+        if (final && (!c1 || final / MATCHLENGTH == 2)) return TAILGIVES | final;
+    return TAILNONE;
+}
+
 constexpr JamoCells cells() {
     JamoCells t{};
     for (int seox : {0, 1}) {
@@ -548,6 +576,8 @@ constexpr JamoCells cells() {
                         if (finals[i]->step[c0][c1].three) c.threes |= THREEFINAL << i;
                     }
             }
+        for (int c0 = 1; c0 < ATSIGN; ++c0)
+            for (int c1 = 0; c1 < ATSIGN; ++c1) t.cell[seox][c0][c1].tail = tail(t.cell[seox], c0, c1);
     }
     return t;
 }

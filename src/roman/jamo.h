@@ -130,14 +130,25 @@ struct JamoSteps {
 // finals1's, finals2's; else finals1's, finals2's and none), as a step's
 // two; and by bits (THREEVOWEL, THREEFINAL << i) where the table's step has
 // a three, which the third character decides.
+//
+// And what follows a vowel that ends at the position where the run of
+// letters ends with the pair: the first class is a letter's and the second
+// none, or both are letters' and the third character ends the run.  Such a
+// run is too short for the trials after the vowel and after a final to
+// need a parse of their own: TAILGIVES with the final's match (0 for none)
+// where the syllable ends there, TAILNONE where no syllable does, 0 for a
+// pair that is not such an end or has '@', which is a boundary to a final
+// and not to an initial or vowel.
 struct JamoCell {
     std::uint8_t initial;
     std::uint8_t vowel;
     std::uint8_t final[3];
     std::uint8_t threes;
-    std::uint8_t unused[2];  // a power of two in size
+    std::uint8_t tail;
+    std::uint8_t unused;  // a power of two in size
 };
 constexpr std::uint8_t THREEVOWEL = 1, THREEFINAL = 2;
+constexpr std::uint8_t TAILGIVES = 0x80, TAILNONE = 1;
 
 struct JamoCells {
     JamoCell cell[2][JAMOCLASSES][32];

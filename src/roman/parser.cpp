@@ -76,6 +76,7 @@ struct MemoHead {
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
     std::uint8_t variant;  // of the untraced parse (recognisenow): 2 * seox + fold
+    bool lettertails;      // the cells' tails of two letters hold: the delimiter is no letter
 };
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
@@ -104,6 +105,7 @@ void sameline(const char* end) {
             }
     // The letters after the first are folded unless capon is set.
     memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
+    memo.lettertails = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
     std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
     memo.high = 0;
     memo.made = true;
@@ -394,9 +396,18 @@ template <bool SEOX, bool FOLD>
         keep(length, initial, true, key, length - left);
         return DECIDED;
     }
-    if (const std::uint8_t known = memo.known[left]; known & TAILED) {
-        if (known & TAILGAVE) {
-            const unsigned final = memo.tails[left];
+    // Where the run of letters ends one or two letters on, the cell knows
+    // what follows the vowel; else the memo may.
+    const unsigned tailpair = pairat<FOLD>(x);
+    unsigned tail = cellof<SEOX>(tailpair).tail;
+    if (tail && tailpair % 32 != 0 && !(memo.lettertails && ends(x + 2, 1))) tail = 0;
+    if (!tail) {
+        if (const std::uint8_t known = memo.known[left]; known & TAILED)
+            tail = known & TAILGAVE ? TAILGIVES | memo.tails[left] : TAILNONE;
+    }
+    if (tail) {
+        if (tail & TAILGIVES) {
+            const unsigned final = tail & ~unsigned{TAILGIVES};
             keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
         } else {
             keep(length, initial, false, 0, 0);

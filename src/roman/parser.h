@@ -9,7 +9,8 @@
 // atsign set, '@' is not a boundary), the delimiter, and under capon a capital.
 int isboundary(const char* p, int capon, int atsign);
 
-// Parses a syllable at text (length characters to the end of the line).
+// Parses a syllable at text (length characters to the end of the line,
+// where a NUL ends its text, as it does every line the driver reads).
 // Gives the canonical spelling in the parser's own buffer, valid until the
 // next call, or nullptr.  consumed is the number of input characters taken;
 // vowelseen is 1 with every syllable.  With mustinitial set only a syllable
