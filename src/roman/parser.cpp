@@ -75,6 +75,10 @@ struct MemoHead {
     int high;  // no position above this one is known
     // isboundary under these settings, by atsign and byte.
     std::uint8_t boundary[2][256];
+    // The class (jamo.h) of a byte that comes first in a pair after a
+    // syllable's first letter, folded; 0 where it ends the syllable there
+    // (isboundary with atsign).
+    std::uint8_t inner[256];
     std::uint8_t variant;  // of the untraced parse (recognisenow): 2 * seox + fold
     bool lettertails;      // the cells' tails of two letters hold: the delimiter is no letter
 };
@@ -102,6 +106,7 @@ void sameline(const char* end) {
             for (int c = 0; c < 256; ++c) {
                 const char byte = static_cast<char>(c);
                 memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
+                memo.inner[c] = memo.boundary[1][c] ? 0 : jamoclasses.of[1][c];
             }
     // The letters after the first are folded unless capon is set.
     memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
@@ -318,6 +323,15 @@ template <bool FOLD>
     return c0 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])];
 }
 
+// The pair after a syllable's first letter, 0 where the syllable ends
+// there (the boundary is the first character).
+template <bool FOLD>
+[[gnu::always_inline]] inline unsigned innerpairat(const char* text) {
+    const unsigned c0 = memo.inner[static_cast<unsigned char>(text[0])];
+    if (c0 == 0) return 0;
+    return c0 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])];
+}
+
 template <bool SEOX>
 [[gnu::always_inline]] inline const JamoCell& cellof(unsigned pair) {
     return (&jamocells.cell[SEOX][0][0])[pair];
@@ -376,11 +390,11 @@ template <bool SEOX, bool FOLD>
     const unsigned initial = cellof<SEOX>(pair).initial;
     if (initial) {
         x += matchlength(initial);
-        if (x >= end || ends(x, 1)) {
+        pair = innerpairat<FOLD>(x);
+        if (!pair) {
             keep(length, true, false, 0, 0);
             return DECIDED;
         }
-        pair = pairat<FOLD>(x);
     }
     const JamoCell& cell = cellof<SEOX>(pair);
     unsigned vowel = cell.vowel;
@@ -392,15 +406,15 @@ template <bool SEOX, bool FOLD>
     x += matchlength(vowel);
     const unsigned key = matchrow(initial) | matchrow(vowel) << KEYVOWEL;
     const int left = static_cast<int>(end - x);
-    if (left <= 0 || ends(x, 1)) {
+    const unsigned tailpair = innerpairat<FOLD>(x);
+    if (!tailpair) {
         keep(length, initial, true, key, length - left);
         return DECIDED;
     }
     // Where the run of letters ends one or two letters on, the cell knows
     // what follows the vowel; else the memo may.
-    const unsigned tailpair = pairat<FOLD>(x);
     unsigned tail = cellof<SEOX>(tailpair).tail;
-    if (tail && tailpair % 32 != 0 && !(memo.lettertails && ends(x + 2, 1))) tail = 0;
+    if (tail && tailpair % 32 != 0 && !(memo.lettertails && !memo.inner[static_cast<unsigned char>(x[2])])) tail = 0;
     if (!tail) {
         if (const std::uint8_t known = memo.known[left]; known & TAILED)
             tail = known & TAILGAVE ? TAILGIVES | memo.tails[left] : TAILNONE;
