@@ -36,14 +36,12 @@ std::uint16_t sylkey;    // its key (jamo.h)
 constexpr int MAXLENGTH = INT16_MAX;
 
 // What the memo knows of a position, by bits: the outcome of a parse there
-// without and with mustinitial, and of what follows a vowel that ends there.
+// without and with mustinitial.
 enum : std::uint8_t {
     PARSED = 1,
     GAVE = 2,
     PARSEDINITIAL = 4,
     GAVEINITIAL = 8,
-    TAILED = 16,
-    TAILGAVE = 32,
 };
 
 // The syllable a parse gave: its key (jamo.h) and the characters it took.
@@ -80,13 +78,16 @@ struct MemoHead {
     // (isboundary with atsign).
     std::uint8_t inner[256];
     std::uint8_t variant;  // of the untraced parse (recognisenow): 2 * seox + fold
-    bool lettertails;      // the cells' tails of two letters hold: the delimiter is no letter
+    // No string of the tables runs over a boundary: the delimiter is no
+    // letter.  The cells' tails of two letters then hold, and a syllable
+    // and its trials lie within the run of letters it begins in.
+    bool boundedruns;
 };
 struct Memo : MemoHead {
     std::uint8_t known[MAXLENGTH + 1];
     Found found[MAXLENGTH + 1];
-    // What follows the vowel that ends there, where it gives a syllable:
-    // the final's match, 0 for none.
+    // What follows the vowel that ends there, as a cell's tail (jamo.h):
+    // TAILGIVES with the final's match, TAILNONE, or 0 while not known.
     std::uint8_t tails[MAXLENGTH + 1];
 };
 Memo memo;
@@ -110,8 +111,9 @@ void sameline(const char* end) {
             }
     // The letters after the first are folded unless capon is set.
     memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
-    memo.lettertails = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
+    memo.boundedruns = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
     std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
+    std::memset(memo.tails, 0, static_cast<std::size_t>(memo.high) + 1);
     memo.high = 0;
     memo.made = true;
     memo.line = Settings.lineno;
@@ -210,9 +212,9 @@ Step begin(Frame& f, const char* text) {
     f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
-    if (const std::uint8_t known = memo.known[length]; known & TAILED) {
-        if (!(known & TAILGAVE)) return GIVESNONE;
-        f.final = memo.tails[length];
+    if (const std::uint8_t tail = memo.tails[length]) {
+        if (!(tail & TAILGIVES)) return GIVESNONE;
+        f.final = tail & ~TAILGIVES;
         f.consumed = static_cast<std::int16_t>(f.consumed + matchlength(f.final));
         return GIVES;
     }
@@ -224,8 +226,7 @@ Step begin(Frame& f, const char* text) {
 // Keeps the outcome of what follows f's vowel: none, or f's final (none
 // for 0) ending the syllable.
 Step tail(const Frame& f, Step step) {
-    memo.known[f.vowellength] |= step == GIVES ? TAILED | TAILGAVE : TAILED;
-    if (step == GIVES) memo.tails[f.vowellength] = f.final;
+    memo.tails[f.vowellength] = step == GIVES ? TAILGIVES | f.final : TAILNONE;
     return step;
 }
 
@@ -369,8 +370,7 @@ Wait waits[MAXLENGTH + 1];
 
 // Keeps what follows the vowel that ends at vowellength.
 [[gnu::always_inline]] inline void keeptail(int vowellength, unsigned final, bool gave) {
-    memo.known[vowellength] |= gave ? TAILED | TAILGAVE : TAILED;
-    if (gave) memo.tails[vowellength] = static_cast<std::uint8_t>(final);
+    memo.tails[vowellength] = static_cast<std::uint8_t>(gave ? TAILGIVES | final : TAILNONE);
 }
 
 // A parse's syllable with the final match (0 for none).
@@ -382,8 +382,10 @@ enum Begun { DECIDED, WAITING };
 
 // Begins the parse at length: initial, vowel, and the tests that end the
 // syllable at its vowel.  Either its outcome is kept (DECIDED), or w holds
-// it, waiting for the trial after its vowel.
-template <bool SEOX, bool FOLD>
+// it, waiting for the trial after its vowel.  FILLED: in a run whose
+// positions after this one are all known (fillrun), where the memo knows
+// what follows the vowel.
+template <bool SEOX, bool FOLD, bool FILLED = false>
 [[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
     unsigned pair = pairat<FOLD>(x);
@@ -413,12 +415,13 @@ template <bool SEOX, bool FOLD>
     }
     // Where the run of letters ends one or two letters on, the cell knows
     // what follows the vowel; else the memo may.
-    unsigned tail = cellof<SEOX>(tailpair).tail;
-    if (tail && tailpair % 32 != 0 && !(memo.lettertails && !memo.inner[static_cast<unsigned char>(x[2])])) tail = 0;
-    if (!tail) {
-        if (const std::uint8_t known = memo.known[left]; known & TAILED)
-            tail = known & TAILGAVE ? TAILGIVES | memo.tails[left] : TAILNONE;
+    unsigned tail = 0;
+    if constexpr (!FILLED) {
+        tail = cellof<SEOX>(tailpair).tail;
+        if (tail && tailpair % 32 != 0 && !(memo.boundedruns && !memo.inner[static_cast<unsigned char>(x[2])]))
+            tail = 0;
     }
+    if (!tail) tail = memo.tails[left];
     if (tail) {
         if (tail & TAILGIVES) {
             const unsigned final = tail & ~unsigned{TAILGIVES};
@@ -438,9 +441,40 @@ template <bool SEOX, bool FOLD>
     return WAITING;
 }
 
+// The finals after a vowel that ends at vowellength, from the table first
+// on, each up to its trial: the first whose syllable ends with it (GIVES,
+// the final its match), or the first whose trial is to be made (TRIES,
+// the final its match and table its table), or none (GIVESNONE).  A trial
+// that needs an initial where none can begin gives none.
+struct Finals {
+    Step step;
+    unsigned final;
+    unsigned table;
+    int rest;  // where the trial begins
+};
+template <bool SEOX, bool FOLD>
+[[gnu::always_inline]] inline Finals finalsafter(const char* end, int vowellength, unsigned first) {
+    const char* vowelend = end - vowellength;
+    const unsigned pair = pairat<FOLD>(vowelend);
+    const JamoCell& cell = cellof<SEOX>(pair);
+    for (unsigned table = first; table < JAMOFINALTABLES[SEOX]; ++table) {
+        unsigned final = cell.final[table];
+        if (cell.threes & THREEFINAL << table)
+            final = withthird<FOLD>(*JamoFinalSteps[SEOX][table], pair, vowelend, final);
+        if (!final) continue;
+        const int rest = vowellength - static_cast<int>(matchlength(final));
+        const char* next = vowelend + matchlength(final);
+        if (rest <= 0 || ends(next, 0) || (memo.known[rest] & GAVEINITIAL)) return {GIVES, final, table, rest};
+        if (memo.known[rest] & PARSEDINITIAL || !jamobegins.initial[SEOX][static_cast<unsigned char>(*next)])
+            continue;
+        return {TRIES, final, table, rest};
+    }
+    return {GIVESNONE, 0, 0, 0};
+}
+
 // Goes on with w once its trial has given outcome: to the finals, each up
 // to its trial.  Gives where its next trial begins, or 0 once its outcome
-// is kept.  A trial that needs an initial where none can begin gives none.
+// is kept.
 template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline int advance(const char* end, Wait& w, bool outcome) {
     if (outcome) {  // a syllable follows the vowel, or one with an initial follows the final
@@ -448,40 +482,62 @@ template <bool SEOX, bool FOLD>
         keepwith(w, w.final);
         return 0;
     }
-    const char* vowelend = end - w.vowellength;
-    const unsigned pair = pairat<FOLD>(vowelend);
-    const JamoCell& cell = cellof<SEOX>(pair);
-    for (unsigned table = w.table == VOWELTRIAL ? 0 : w.table + 1u; table < JAMOFINALTABLES[SEOX]; ++table) {
-        unsigned final = cell.final[table];
-        if (cell.threes & THREEFINAL << table)
-            final = withthird<FOLD>(*JamoFinalSteps[SEOX][table], pair, vowelend, final);
-        if (!final) continue;
-        const int rest = w.vowellength - static_cast<int>(matchlength(final));
-        const char* next = vowelend + matchlength(final);
-        if (rest <= 0 || ends(next, 0) || (memo.known[rest] & GAVEINITIAL)) {
-            keeptail(w.vowellength, final, true);
-            keepwith(w, final);
-            return 0;
-        }
-        if (memo.known[rest] & PARSEDINITIAL || !jamobegins.initial[SEOX][static_cast<unsigned char>(*next)])
-            continue;
-        w.table = static_cast<std::uint8_t>(table);
-        w.final = static_cast<std::uint8_t>(final);
-        return rest;
+    const Finals f = finalsafter<SEOX, FOLD>(end, w.vowellength, w.table == VOWELTRIAL ? 0 : w.table + 1u);
+    if (f.step == TRIES) {
+        w.table = static_cast<std::uint8_t>(f.table);
+        w.final = static_cast<std::uint8_t>(f.final);
+        return f.rest;
     }
-    keeptail(w.vowellength, 0, false);
-    keep(w.length, w.initial, false, 0, 0);
+    keeptail(w.vowellength, f.final, f.step == GIVES);
+    if (f.step == GIVES)
+        keepwith(w, f.final);
+    else
+        keep(w.length, w.initial, false, 0, 0);
     return 0;
+}
+
+// A chain of trials this deep is in a long run of letters, such as a line
+// of "a": rather than nest a trial per syllable to its end, the outcomes at
+// the run's positions are worked out from its end on, each parse finding
+// what follows its vowel known, and the chain takes them from the memo.
+constexpr int LONGCHAIN = 8;
+
+// What follows a vowel that ends at length, once the parse there is known
+// and every trial of its finals is; else it is left to a parse that meets it.
+template <bool SEOX, bool FOLD>
+[[gnu::always_inline]] inline void filltail(const char* end, int length) {
+    if (memo.tails[length]) return;
+    if (memo.known[length] & GAVE) {
+        keeptail(length, 0, true);
+        return;
+    }
+    const Finals f = finalsafter<SEOX, FOLD>(end, length, 0);
+    if (f.step != TRIES) keeptail(length, f.final, f.step == GIVES);
+}
+
+// The outcomes at the run of letters from length to its end, from its end
+// on (boundedruns: no parse there reaches beyond it).  Stops where a parse
+// would wait, which it never should; the chain then goes on as it would.
+// Out of line: once in a long run.
+template <bool SEOX, bool FOLD>
+[[gnu::noinline]] void fillrun(const char* end, int length, Wait& scratch) {
+    int last = length;
+    while (last > 1 && memo.inner[static_cast<unsigned char>(end[1 - last])]) --last;
+    for (int at = last; at <= length; ++at) {
+        if (!(memo.known[at] & PARSED) && begin<SEOX, FOLD, true>(end, at, scratch) == WAITING) return;
+        filltail<SEOX, FOLD>(end, at);
+    }
 }
 
 // The memo's bits of the outcome that w's trial gives.
 std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GAVEINITIAL; }
 
 // The untraced parse of the memo's settings, chosen by a switch rather than
-// through a pointer so that the scan can inline it.
+// through a pointer so that the scan can inline it; the default settings'
+// first.
 [[gnu::always_inline]] inline void recognisenow(const char* end, int length) {
     switch (memo.variant) {
-        case 0: recognise<false, false>(end, length); break;
+        [[likely]] case 0: recognise<false, false>(end, length); break;
         case 1: recognise<false, true>(end, length); break;
         case 2: recognise<true, false>(end, length); break;
         default: recognise<true, true>(end, length); break;
@@ -502,6 +558,7 @@ void recognise(const char* end, int length) {
             if (begin<SEOX, FOLD>(end, trial, waits[depth + 1]) == WAITING) {
                 ++depth;
                 trial = waits[depth].vowellength;
+                if (depth == LONGCHAIN && memo.boundedruns) fillrun<SEOX, FOLD>(end, trial, waits[depth + 1]);
                 continue;
             }
         }
@@ -607,21 +664,28 @@ bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][
 
 namespace {
 
-// What syllablekeep() set aside: the memo's head and what it knew.  The
-// syllables and tails it knew need no copy: those of a position are the
-// same whichever parse found them.
+// What syllablekeep() set aside: the memo's head and what it knew of
+// parses and tails.  The syllables it knew need no copy: those of a
+// position are the same whichever parse found them.
 MemoHead kepthead;
 std::uint8_t keptknown[MAXLENGTH + 1];
+std::uint8_t kepttails[MAXLENGTH + 1];
 
 }  // namespace
 
 void syllablekeep() {
     kepthead = memo;
-    std::memcpy(keptknown, memo.known, static_cast<std::size_t>(memo.high) + 1);
+    const std::size_t n = static_cast<std::size_t>(memo.high) + 1;
+    std::memcpy(keptknown, memo.known, n);
+    std::memcpy(kepttails, memo.tails, n);
 }
 
 void syllablerestore() {
-    std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
+    std::size_t n = static_cast<std::size_t>(memo.high) + 1;
+    std::memset(memo.known, 0, n);
+    std::memset(memo.tails, 0, n);
     static_cast<MemoHead&>(memo) = kepthead;
-    std::memcpy(memo.known, keptknown, static_cast<std::size_t>(memo.high) + 1);
+    n = static_cast<std::size_t>(memo.high) + 1;
+    std::memcpy(memo.known, keptknown, n);
+    std::memcpy(memo.tails, kepttails, n);
 }
