@@ -380,10 +380,16 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
             else if (!spelling && (bits & BEGINS)) {
                 // Without word lines a syllable's spelling is wanted only
                 // where its line is built: it goes to the writer as its key.
-                if (const int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0 && !words) {
-                    writesyllable(static_cast<unsigned>(key));
-                    take(consumed);
-                    if (left > 0 && *p == Settings.delim) take(1);
+                if (int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0 && !words) {
+                    // Syllables mostly come in a row: while the next piece is
+                    // one by the tests above, which a lower-case letter with no
+                    // other role passes at once, it is written without them.
+                    do {
+                        writesyllable(static_cast<unsigned>(key));
+                        take(consumed);
+                        if (left > 0 && *p == Settings.delim) take(1);
+                    } while (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+                             (key = linekey(p, static_cast<std::int16_t>(left), consumed)) >= 0);
                     continue;
                 } else if (key >= 0) {
                     spelling = keysyllable(static_cast<unsigned>(key));
