@@ -506,7 +506,6 @@ constexpr int LONGCHAIN = 8;
 // and every trial of its finals is; else it is left to a parse that meets it.
 template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline void filltail(const char* end, int length) {
-    if (memo.tails[length]) return;
     if (memo.known[length] & GAVE) {
         keeptail(length, 0, true);
         return;
@@ -521,10 +520,12 @@ template <bool SEOX, bool FOLD>
 // Out of line: once in a long run.
 template <bool SEOX, bool FOLD>
 [[gnu::noinline]] void fillrun(const char* end, int length, Wait& scratch) {
-    int last = length;
-    while (last > 1 && memo.inner[static_cast<unsigned char>(end[1 - last])]) --last;
+    int last = length;  // the run's last position; the line's NUL ends it
+    while (memo.inner[static_cast<unsigned char>(end[1 - last])]) --last;
+    // An outcome known already is worked out again, the same: the run's
+    // positions seldom are.
     for (int at = last; at <= length; ++at) {
-        if (!(memo.known[at] & PARSED) && begin<SEOX, FOLD, true>(end, at, scratch) == WAITING) return;
+        if (begin<SEOX, FOLD, true>(end, at, scratch) == WAITING) return;
         filltail<SEOX, FOLD>(end, at);
     }
 }
@@ -595,6 +596,10 @@ void syllableline(const char* end, int length) {
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
     if (!(memo.known[length] & PARSED)) recognisenow(text + length, length);
+    return knownkey(length, consumed);
+}
+
+int knownkey(std::int16_t length, std::int16_t& consumed) {
     if (!(memo.known[length] & GAVE)) return -1;
     const Found& found = memo.found[length];
     consumed = found.consumed;

@@ -37,6 +37,9 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
 // it is for another line or under other settings.
 void syllableline(const char* end, int length);
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed);
+// What linekey gives at length where the memo knows a syllable there
+// already, and -1 where it knows none or nothing: no parse is made.
+int knownkey(std::int16_t length, std::int16_t& consumed);
 
 // The spelling of the syllable of the key in the parser's buffer, as
 // zvsyllable gives it.

@@ -280,6 +280,26 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     wordfrom = ahead[syllables - 1].next;
 }
 
+// The syllables in a row at text, left bytes before the end of the line,
+// that the parser knows already, as it does in a long run of letters, the
+// first of them key, consumed bytes long: while the next piece is a
+// syllable by the tests of the scan it is written by its key.  Gives the
+// bytes taken.  Out of line, where what it keeps stays in registers; the
+// scan makes the parses it does not know.
+constexpr int LONGROW = 4;  // syllables in a row before the rest is taken here
+[[gnu::noinline]] int knownrow(const char* text, int left, int key, std::int16_t consumed) {
+    const char delim = Settings.delim;
+    const char* p = text;
+    do {
+        writesyllable(static_cast<unsigned>(key));
+        p += consumed;
+        left -= consumed;
+        if (left > 0 && *p == delim) ++p, --left;
+    } while (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+             (key = knownkey(static_cast<std::int16_t>(left), consumed)) >= 0);
+    return static_cast<int>(p - text);
+}
+
 }  // namespace
 
 // Every call the scan makes per piece (the parser's, the writer's, the
@@ -383,11 +403,19 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
                 if (int key = linekey(p, static_cast<std::int16_t>(left), consumed); key >= 0 && !words) {
                     // Syllables mostly come in a row: while the next piece is
                     // one by the tests above, which a lower-case letter with no
-                    // other role passes at once, it is written without them.
+                    // other role passes at once, it is written without them;
+                    // the rest of a long row whose parses are known, out of line.
+                    int inrow = 0;
                     do {
                         writesyllable(static_cast<unsigned>(key));
                         take(consumed);
                         if (left > 0 && *p == Settings.delim) take(1);
+                        if (++inrow == LONGROW) {
+                            if (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+                                (key = knownkey(static_cast<std::int16_t>(left), consumed)) >= 0)
+                                take(knownrow(p, left, key, consumed));
+                            break;
+                        }
                     } while (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
                              (key = linekey(p, static_cast<std::int16_t>(left), consumed)) >= 0);
                     continue;
