@@ -83,12 +83,17 @@ struct MemoHead {
     // and its trials lie within the run of letters it begins in.
     bool boundedruns;
 };
+// What the memo knows of a position, cleared for every line: the bits of
+// the parses there, and what follows a vowel that ends there, as a cell's
+// tail (jamo.h): TAILGIVES with the final's match, TAILNONE, or 0 while not
+// known.
+struct Known {
+    std::uint8_t parses;
+    std::uint8_t tail;
+};
 struct Memo : MemoHead {
-    std::uint8_t known[MAXLENGTH + 1];
-    Found found[MAXLENGTH + 1];
-    // What follows the vowel that ends there, as a cell's tail (jamo.h):
-    // TAILGIVES with the final's match, TAILNONE, or 0 while not known.
-    std::uint8_t tails[MAXLENGTH + 1];
+    Known at[MAXLENGTH + 1];
+    Found found[MAXLENGTH + 1];  // where parses has GAVE
 };
 Memo memo;
 
@@ -112,8 +117,7 @@ void sameline(const char* end) {
     // The letters after the first are folded unless capon is set.
     memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
     memo.boundedruns = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
-    std::memset(memo.known, 0, static_cast<std::size_t>(memo.high) + 1);
-    std::memset(memo.tails, 0, static_cast<std::size_t>(memo.high) + 1);
+    std::memset(memo.at, 0, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
     memo.high = 0;
     memo.made = true;
     memo.line = Settings.lineno;
@@ -182,7 +186,7 @@ constexpr std::uint8_t gavebit(int mustinitial) { return mustinitial ? GAVEINITI
 bool remember(const Frame& f, bool outcome) {
     const int n = f.length;
     if (n <= 0) return outcome;
-    memo.known[n] |= parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
+    memo.at[n].parses |= parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
     if (n > memo.high) memo.high = n;
     if (outcome)
         memo.found[n] = {syllablekey(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
@@ -212,7 +216,7 @@ Step begin(Frame& f, const char* text) {
     f.consumed = static_cast<std::int16_t>(f.length - length);
     if (length <= 0 || ends(text, 1)) return GIVES;
     f.vowellength = static_cast<std::int16_t>(length);
-    if (const std::uint8_t tail = memo.tails[length]) {
+    if (const std::uint8_t tail = memo.at[length].tail) {
         if (!(tail & TAILGIVES)) return GIVESNONE;
         f.final = tail & ~TAILGIVES;
         f.consumed = static_cast<std::int16_t>(f.consumed + matchlength(f.final));
@@ -226,7 +230,7 @@ Step begin(Frame& f, const char* text) {
 // Keeps the outcome of what follows f's vowel: none, or f's final (none
 // for 0) ending the syllable.
 Step tail(const Frame& f, Step step) {
-    memo.tails[f.vowellength] = step == GIVES ? TAILGIVES | f.final : TAILNONE;
+    memo.at[f.vowellength].tail = step == GIVES ? TAILGIVES | f.final : TAILNONE;
     return step;
 }
 
@@ -268,7 +272,7 @@ Step resume(Frame& f, bool outcome, const char* vowelend) {
 // or 0 for nothing.
 std::uint8_t trialknown(const Frame& f) {
     const int trialinitial = f.stage == AFTERFINAL;
-    const std::uint8_t known = memo.known[f.triallength];
+    const std::uint8_t known = memo.at[f.triallength].parses;
     if (known & parsedbit(trialinitial)) return known & gavebit(trialinitial) ? PARSED | GAVE : PARSED;
     return 0;
 }
@@ -363,14 +367,14 @@ Wait waits[MAXLENGTH + 1];
 
 // Keeps the outcome of the parse at length (with or without initial).
 [[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, unsigned key, unsigned consumed) {
-    memo.known[length] |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
+    memo.at[length].parses |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
                                                     (gave && initial ? GAVEINITIAL : 0));
     if (gave) memo.found[length] = {static_cast<std::uint16_t>(key), static_cast<std::uint8_t>(consumed)};
 }
 
 // Keeps what follows the vowel that ends at vowellength.
 [[gnu::always_inline]] inline void keeptail(int vowellength, unsigned final, bool gave) {
-    memo.tails[vowellength] = static_cast<std::uint8_t>(gave ? TAILGIVES | final : TAILNONE);
+    memo.at[vowellength].tail = static_cast<std::uint8_t>(gave ? TAILGIVES | final : TAILNONE);
 }
 
 // A parse's syllable with the final match (0 for none).
@@ -421,7 +425,7 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
         if (tail && tailpair % 32 != 0 && !(memo.boundedruns && !memo.inner[static_cast<unsigned char>(x[2])]))
             tail = 0;
     }
-    if (!tail) tail = memo.tails[left];
+    if (!tail) tail = memo.at[left].tail;
     if (tail) {
         if (tail & TAILGIVES) {
             const unsigned final = tail & ~unsigned{TAILGIVES};
@@ -464,8 +468,8 @@ template <bool SEOX, bool FOLD>
         if (!final) continue;
         const int rest = vowellength - static_cast<int>(matchlength(final));
         const char* next = vowelend + matchlength(final);
-        if (rest <= 0 || ends(next, 0) || (memo.known[rest] & GAVEINITIAL)) return {GIVES, final, table, rest};
-        if (memo.known[rest] & PARSEDINITIAL || !jamobegins.initial[SEOX][static_cast<unsigned char>(*next)])
+        if (rest <= 0 || ends(next, 0) || (memo.at[rest].parses & GAVEINITIAL)) return {GIVES, final, table, rest};
+        if (memo.at[rest].parses & PARSEDINITIAL || !jamobegins.initial[SEOX][static_cast<unsigned char>(*next)])
             continue;
         return {TRIES, final, table, rest};
     }
@@ -506,7 +510,7 @@ constexpr int LONGCHAIN = 8;
 // and every trial of its finals is; else it is left to a parse that meets it.
 template <bool SEOX, bool FOLD>
 [[gnu::always_inline]] inline void filltail(const char* end, int length) {
-    if (memo.known[length] & GAVE) {
+    if (memo.at[length].parses & GAVE) {
         keeptail(length, 0, true);
         return;
     }
@@ -555,7 +559,7 @@ void recognise(const char* end, int length) {
     int depth = -1;      // waits[0] to waits[depth] wait, the last for the parse at trial
     int trial = length;  // the parse to begin, unless its outcome is known
     for (;;) {
-        if (depth < 0 || !(memo.known[trial] & parsedbit(waits[depth].table != VOWELTRIAL))) {
+        if (depth < 0 || !(memo.at[trial].parses & parsedbit(waits[depth].table != VOWELTRIAL))) {
             if (begin<SEOX, FOLD>(end, trial, waits[depth + 1]) == WAITING) {
                 ++depth;
                 trial = waits[depth].vowellength;
@@ -567,7 +571,7 @@ void recognise(const char* end, int length) {
         for (;;) {
             if (depth < 0) return;
             Wait& w = waits[depth];
-            const int next = advance<SEOX, FOLD>(end, w, memo.known[trial] & trialgave(w));
+            const int next = advance<SEOX, FOLD>(end, w, memo.at[trial].parses & trialgave(w));
             if (next) {
                 trial = next;
                 break;
@@ -595,12 +599,12 @@ void syllableline(const char* end, int length) {
 }
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
-    if (!(memo.known[length] & PARSED)) recognisenow(text + length, length);
+    if (!(memo.at[length].parses & PARSED)) recognisenow(text + length, length);
     return knownkey(length, consumed);
 }
 
 int knownkey(std::int16_t length, std::int16_t& consumed) {
-    if (!(memo.known[length] & GAVE)) return -1;
+    if (!(memo.at[length].parses & GAVE)) return -1;
     const Found& found = memo.found[length];
     consumed = found.consumed;
     return found.key;
@@ -617,7 +621,7 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
     sameline(text + length);
     const int initial = mustinitial ? 1 : 0;
     if (length > 0) {
-        std::uint8_t known = memo.known[length];
+        std::uint8_t known = memo.at[length].parses;
         if (!(known & parsedbit(initial))) {
             if (traced) {
                 parse(text + length, length, initial);
@@ -628,7 +632,7 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
         } else if (traced && (known & gavebit(initial))) {
             parse(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
         }
-        known = memo.known[length];
+        known = memo.at[length].parses;
         if (!(known & gavebit(initial))) return nullptr;
         vowelseen = 1;
         const Found& found = memo.found[length];
@@ -673,24 +677,17 @@ namespace {
 // parses and tails.  The syllables it knew need no copy: those of a
 // position are the same whichever parse found them.
 MemoHead kepthead;
-std::uint8_t keptknown[MAXLENGTH + 1];
-std::uint8_t kepttails[MAXLENGTH + 1];
+Known keptat[MAXLENGTH + 1];
 
 }  // namespace
 
 void syllablekeep() {
     kepthead = memo;
-    const std::size_t n = static_cast<std::size_t>(memo.high) + 1;
-    std::memcpy(keptknown, memo.known, n);
-    std::memcpy(kepttails, memo.tails, n);
+    std::memcpy(keptat, memo.at, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
 }
 
 void syllablerestore() {
-    std::size_t n = static_cast<std::size_t>(memo.high) + 1;
-    std::memset(memo.known, 0, n);
-    std::memset(memo.tails, 0, n);
+    std::memset(memo.at, 0, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
     static_cast<MemoHead&>(memo) = kepthead;
-    n = static_cast<std::size_t>(memo.high) + 1;
-    std::memcpy(memo.known, keptknown, n);
-    std::memcpy(memo.tails, kepttails, n);
+    std::memcpy(memo.at, keptat, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
 }
