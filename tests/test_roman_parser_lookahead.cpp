@@ -165,6 +165,29 @@ TEST_F(Lookahead, SameResultsAsTheRecursiveParse) {
             }
 }
 
+// Runs of letters long enough for their trials to nest deep, each ended by
+// a boundary of another kind in the middle of the line, are asked at every
+// position in the scanner's order.
+TEST_F(Lookahead, LongRunsEndWhereTheirLettersEnd) {
+    std::mt19937 random(99);
+    for (Flag seox : {0, 1})
+        for (Flag capon : {0, 1})
+            for (char delim : {'-', 'k'}) {
+                Settings.seox = seox;
+                Settings.capon = capon;
+                Settings.delim = delim;
+                for (const char* boundary : {"-", " ", "@", "K", "1", "@@", "k"})
+                    for (int n = 0; n < 12; ++n) {
+                        const std::string run = n % 4 == 0 ? std::string(40, 'a') : randomrun(random, 60);
+                        const std::string line = run + boundary + randomrun(random, 60);
+                        newline();
+                        for (std::size_t p = 0; p < line.size(); ++p)
+                            expectsame(line, p, static_cast<int>(line.size() - p), n % 2);
+                        if (HasFailure()) return;
+                    }
+            }
+}
+
 // Settings changed between calls on the same line are noticed.
 TEST_F(Lookahead, SettingsChangedWithinALine) {
     const std::string line = "HanGEulkans-gak";
