@@ -12,7 +12,10 @@
 // order the recursion would make them.  There are two parses: the one that
 // traces its attempts under debug5, on a stack of frames that hold the
 // strings matched, and the one without a trace (recognise), which needs
-// less of both; the tests hold them to the plain recursion.
+// less of both, and which may take its outcomes in another order: what
+// follows a vowel near the end of a run of letters it reads from the jamo
+// cells, and a long run it works out from the run's end (fillrun).  The
+// tests hold both to the plain recursion.
 #include "roman/parser.h"
 
 #include <bit>
@@ -308,11 +311,12 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
     }
 }
 
-// The parse without a trace.  It makes the same trials in the same order as
-// the traced one, but a parse that finds an initial gives the same with
-// mustinitial as without, so one outcome per position serves both; a trial
-// that needs an initial where none can begin is answered without one; and a
-// syllable is carried as its key.  It is made for each setting of seox and
+// The parse without a trace.  It finds what the traced one finds, by the
+// same trials where it makes them, but a parse that finds an initial gives
+// the same with mustinitial as without, so one outcome per position serves
+// both; a trial that needs an initial where none can begin is answered
+// without one, and so are those that a cell's tail answers; and a syllable
+// is carried as its key.  It is made for each setting of seox and
 // of the case rule's fold, so that its tables are constants.
 
 // The cell of the text's position (jamo.h) is found by the classes of its
