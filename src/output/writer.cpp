@@ -38,7 +38,7 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // Hangul text in its place, shorter still.  The copy reads whole blocks of
 // COPYBLOCK bytes, so the pool has that much room after its last line.
 constexpr std::size_t KEYS = std::size_t{KEYROW + 1} << KEYFINAL;  // every key
-constexpr std::size_t COPYBLOCK = 64;
+constexpr std::size_t COPYBLOCK = 32;
 constexpr std::size_t POOLSIZE =
     READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
 char linepool[POOLSIZE + COPYBLOCK];
