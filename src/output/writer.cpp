@@ -278,12 +278,16 @@ void putpooled(PooledLine line) {
     const char* from = linepool + line.offset;
     const char* const end = from + line.length;
     char* to = outend();
-    do {
+    // Two blocks a round: most lines take one or two.
+    for (;;) {
         std::memcpy(to, from, COPYBLOCK);
-        to += COPYBLOCK;
-        from += COPYBLOCK;
+        if (from + COPYBLOCK >= end) break;
+        std::memcpy(to + COPYBLOCK, from + COPYBLOCK, COPYBLOCK);
+        to += 2 * COPYBLOCK;
+        from += 2 * COPYBLOCK;
         asm("" : "+r"(from));  // hides the loop's stride, which would make it a call of memcpy again
-    } while (from < end);
+        if (from >= end) break;
+    }
     took(line.length);
 }
 
