@@ -575,6 +575,7 @@ constexpr JamoCells cells() {
                         c.final[i] = finals[i]->step[c0][c1].two;
                         if (finals[i]->step[c0][c1].three) c.threes |= THREEFINAL << i;
                     }
+                if (!c.initial && !(c.threes & THREEVOWEL) && c.vowel / MATCHLENGTH == 1) c.lonevowel = c.vowel;
             }
         for (int c0 = 1; c0 < ATSIGN; ++c0)
             for (int c1 = 0; c1 < ATSIGN; ++c1) t.cell[seox][c0][c1].tail = tail(t.cell[seox], c0, c1);

@@ -145,7 +145,9 @@ struct JamoCell {
     std::uint8_t final[3];
     std::uint8_t threes;
     std::uint8_t tail;
-    std::uint8_t unused;  // a power of two in size
+    // The vowel where it is all a syllable can begin with here and takes
+    // one letter: no initial, no string of three letters; else 0.
+    std::uint8_t lonevowel;
 };
 constexpr std::uint8_t THREEVOWEL = 1, THREEFINAL = 2;
 constexpr std::uint8_t TAILGIVES = 0x80, TAILNONE = 1;

@@ -397,6 +397,18 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
 [[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
     unsigned pair = pairat<FOLD>(x);
+    if constexpr (FILLED) {
+        // A vowel of one letter alone, as the runs of vowels that fill are:
+        // what follows it is the next position's tail.
+        if (const unsigned vowel = cellof<SEOX>(pair).lonevowel) {
+            const unsigned tail = memo.inner[static_cast<unsigned char>(x[1])] ? memo.at[length - 1].tail : TAILGIVES;
+            if (!tail) return WAITING;
+            const unsigned final = tail & ~unsigned{TAILGIVES};
+            keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
+                 1 + matchlength(final));
+            return DECIDED;
+        }
+    }
     const unsigned initial = cellof<SEOX>(pair).initial;
     if (initial) {
         x += matchlength(initial);
