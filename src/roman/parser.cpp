@@ -461,8 +461,8 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
     return WAITING;
 }
 
-// The finals after a vowel that ends at vowellength, from the table first
-// on, each up to its trial: the first whose syllable ends with it (GIVES,
+// The finals after a vowel that ends at vowellength, whose pair is pair,
+// from the table first on, each up to its trial: the first whose syllable ends with it (GIVES,
 // the final its match), or the first whose trial is to be made (TRIES,
 // the final its match and table its table), or none (GIVESNONE).  A trial
 // that needs an initial where none can begin gives none.
@@ -473,9 +473,8 @@ struct Finals {
     int rest;  // where the trial begins
 };
 template <bool SEOX, bool FOLD>
-[[gnu::always_inline]] inline Finals finalsafter(const char* end, int vowellength, unsigned first) {
+[[gnu::always_inline]] inline Finals finalsafter(const char* end, int vowellength, unsigned first, unsigned pair) {
     const char* vowelend = end - vowellength;
-    const unsigned pair = pairat<FOLD>(vowelend);
     const JamoCell& cell = cellof<SEOX>(pair);
     for (unsigned table = first; table < JAMOFINALTABLES[SEOX]; ++table) {
         unsigned final = cell.final[table];
@@ -502,7 +501,8 @@ template <bool SEOX, bool FOLD>
         keepwith(w, w.final);
         return 0;
     }
-    const Finals f = finalsafter<SEOX, FOLD>(end, w.vowellength, w.table == VOWELTRIAL ? 0 : w.table + 1u);
+    const Finals f = finalsafter<SEOX, FOLD>(end, w.vowellength, w.table == VOWELTRIAL ? 0 : w.table + 1u,
+                                             pairat<FOLD>(end - w.vowellength));
     if (f.step == TRIES) {
         w.table = static_cast<std::uint8_t>(f.table);
         w.final = static_cast<std::uint8_t>(f.final);
@@ -522,15 +522,16 @@ template <bool SEOX, bool FOLD>
 // what follows its vowel known, and the chain takes them from the memo.
 constexpr int LONGCHAIN = 8;
 
-// What follows a vowel that ends at length, once the parse there is known
-// and every trial of its finals is; else it is left to a parse that meets it.
+// What follows a vowel that ends at length, whose pair is pair, once the
+// parse there is known and every trial of its finals is; else it is left
+// to a parse that meets it.
 template <bool SEOX, bool FOLD>
-[[gnu::always_inline]] inline void filltail(const char* end, int length) {
+[[gnu::always_inline]] inline void filltail(const char* end, int length, unsigned pair) {
     if (memo.at[length].parses & GAVE) {
         keeptail(length, 0, true);
         return;
     }
-    const Finals f = finalsafter<SEOX, FOLD>(end, length, 0);
+    const Finals f = finalsafter<SEOX, FOLD>(end, length, 0, pair);
     if (f.step != TRIES) keeptail(length, f.final, f.step == GIVES);
 }
 
@@ -545,8 +546,9 @@ template <bool SEOX, bool FOLD>
     // An outcome known already is worked out again, the same: the run's
     // positions seldom are.
     for (int at = last; at <= length; ++at) {
+        const unsigned pair = pairat<FOLD>(end - at);  // of the parse there and of the vowel end
         if (begin<SEOX, FOLD, true>(end, at, scratch) == WAITING) return;
-        filltail<SEOX, FOLD>(end, at);
+        filltail<SEOX, FOLD>(end, at, pair);
     }
 }
 
