@@ -462,10 +462,11 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
 }
 
 // The finals after a vowel that ends at vowellength, whose pair is pair,
-// from the table first on, each up to its trial: the first whose syllable ends with it (GIVES,
-// the final its match), or the first whose trial is to be made (TRIES,
-// the final its match and table its table), or none (GIVESNONE).  A trial
-// that needs an initial where none can begin gives none.
+// from the table first on, each up to its trial: the first whose syllable
+// ends with it (GIVES, the final its match), or the first whose trial is
+// to be made (TRIES, the final its match and table its table), or none
+// (GIVESNONE).  A trial that needs an initial where none can begin gives
+// none.
 struct Finals {
     Step step;
     unsigned final;
@@ -569,9 +570,10 @@ std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GA
 
 // Works out whether a syllable begins length (> 0) characters before end,
 // and keeps it in the memo with everything its trials find, all of it at
-// length or further on (memo.high is length or more).  The parses that wait are on the stack, each for
-// the trial of the one above it; a trial decided at its beginning (most of
-// them) takes no place there.
+// length or further on (memo.high is length or more).  The parses that
+// wait are on the stack, each for the trial of the one above it; a trial
+// decided at its beginning (most of them) takes no place there, and a chain
+// LONGCHAIN deep has the rest of its run filled.
 template <bool SEOX, bool FOLD>
 void recognise(const char* end, int length) {
     int depth = -1;      // waits[0] to waits[depth] wait, the last for the parse at trial
