@@ -251,9 +251,10 @@ std::size_t hangultext(const char* text, int number, char* out) {
     return n;
 }
 
-// Builds the line of the syllable of the key, text its spelling.  Out of
+// Builds the line of the syllable of the key, from its spelling.  Out of
 // line: it is made once per syllable.
-[[gnu::noinline]] PooledLine buildkeyline(unsigned key, const char* text) {
+[[gnu::noinline]] PooledLine buildkeyline(unsigned key) {
+    const char* text = keysyllable(key);
     PooledLine& line = bykey[key];
     const int number = keynumber(key) < MODERNSYLLABLES ? static_cast<int>(keynumber(key)) : -1;
     if (mode == HANGUL)
@@ -266,10 +267,11 @@ std::size_t hangultext(const char* text, int number, char* out) {
     return line;
 }
 
-// The line of the syllable of the key, text its spelling.
-PooledLine keyline(unsigned key, const char* text) {
+// The line of the syllable of the key.  Its spelling is needed only the
+// first time.
+PooledLine keyline(unsigned key) {
     const PooledLine line = bykey[key];
-    return line.length ? line : buildkeyline(key, text);
+    return line.length ? line : buildkeyline(key);
 }
 
 // Puts a pooled line.  Lines are a few dozen bytes: fixed blocks copy one
@@ -380,7 +382,7 @@ void pieceline(const char* text, Piece kind) {
         n = append(2, text);
         n = append(n, ">\n");
     } else if (const int key = syllablekey(text); key >= 0) {
-        putpooled(keyline(static_cast<unsigned>(key), text));
+        putpooled(keyline(static_cast<unsigned>(key)));
         return;
     } else if (const ReadingEntry* entry = findreading(text)) {
         putpooled(readingline(text, entry));
@@ -482,11 +484,9 @@ void writewords(const char* spellings, const char* words) {
 }
 
 void writesyllable(unsigned key) {
-    // A syllable's line by its key, and likewise its Hangul text, need its
-    // spelling only the first time.
+    // A syllable's line by its key, and likewise its Hangul text.
     if (shortway || (mode == ASK && (askmode(), shortway))) {
-        const PooledLine line = bykey[key];
-        putpooled(line.length ? line : buildkeyline(key, keysyllable(key)));
+        putpooled(keyline(key));
         return;
     }
     writepiece(keysyllable(key), Piece::SYLLABLE);
@@ -508,7 +508,7 @@ void writepiece(const char* text, Piece kind) {
     if (listing || (mode == ASK && askmode() == LISTING)) {
         if (kind == Piece::SYLLABLE) {
             if (const int key = syllablekey(text); key >= 0) {
-                putpooled(keyline(static_cast<unsigned>(key), text));
+                putpooled(keyline(static_cast<unsigned>(key)));
                 return;
             }
         } else if (kind == Piece::PLAIN) {

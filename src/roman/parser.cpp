@@ -58,6 +58,14 @@ struct Found {
 constexpr unsigned matchlength(unsigned m) { return m / MATCHLENGTH; }
 constexpr unsigned matchrow(unsigned m) { return m & KEYROW; }
 
+// What follows a vowel as a cell's tail (jamo.h): a syllable that ends
+// with the final's match (0 for none), or none; and the final of one that
+// gives.
+constexpr std::uint8_t tailof(bool gives, unsigned final) {
+    return static_cast<std::uint8_t>(gives ? TAILGIVES | final : TAILNONE);
+}
+constexpr unsigned tailfinal(unsigned tail) { return tail & ~unsigned{TAILGIVES}; }
+
 // The memo of one line under one set of the settings that the parse reads.
 // A position is named by its number of characters before the line's end.
 // Every parse that gives a syllable keeps it by position: a parse with
@@ -221,7 +229,7 @@ Step begin(Frame& f, const char* text) {
     f.vowellength = static_cast<std::int16_t>(length);
     if (const std::uint8_t tail = memo.at[length].tail) {
         if (!(tail & TAILGIVES)) return GIVESNONE;
-        f.final = tail & ~TAILGIVES;
+        f.final = static_cast<std::uint8_t>(tailfinal(tail));
         f.consumed = static_cast<std::int16_t>(f.consumed + matchlength(f.final));
         return GIVES;
     }
@@ -233,7 +241,7 @@ Step begin(Frame& f, const char* text) {
 // Keeps the outcome of what follows f's vowel: none, or f's final (none
 // for 0) ending the syllable.
 Step tail(const Frame& f, Step step) {
-    memo.at[f.vowellength].tail = step == GIVES ? TAILGIVES | f.final : TAILNONE;
+    memo.at[f.vowellength].tail = tailof(step == GIVES, f.final);
     return step;
 }
 
@@ -378,7 +386,7 @@ Wait waits[MAXLENGTH + 1];
 
 // Keeps what follows the vowel that ends at vowellength.
 [[gnu::always_inline]] inline void keeptail(int vowellength, unsigned final, bool gave) {
-    memo.at[vowellength].tail = static_cast<std::uint8_t>(gave ? TAILGIVES | final : TAILNONE);
+    memo.at[vowellength].tail = tailof(gave, final);
 }
 
 // A parse's syllable with the final match (0 for none).
@@ -403,7 +411,7 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
         if (const unsigned vowel = cellof<SEOX>(pair).lonevowel) {
             const unsigned tail = memo.inner[static_cast<unsigned char>(x[1])] ? memo.at[length - 1].tail : TAILGIVES;
             if (!tail) return WAITING;
-            const unsigned final = tail & ~unsigned{TAILGIVES};
+            const unsigned final = tailfinal(tail);
             keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
                  1 + matchlength(final));
             return DECIDED;
@@ -444,7 +452,7 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
     if (!tail) tail = memo.at[left].tail;
     if (tail) {
         if (tail & TAILGIVES) {
-            const unsigned final = tail & ~unsigned{TAILGIVES};
+            const unsigned final = tailfinal(tail);
             keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
         } else {
             keep(length, initial, false, 0, 0);

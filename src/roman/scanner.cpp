@@ -164,6 +164,10 @@ void classify() {
     }
 }
 
+// Whether the byte at p is a lower-case letter that may begin a syllable
+// and nothing else, which the scan takes straight to the parse.
+bool syllableonly(const char* p) { return classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS); }
+
 // Whether the run of capitals at text divides exactly into syllables.
 int capitalsdivide(const char* text, int length) {
     int rest = letterrun(text);
@@ -295,7 +299,7 @@ constexpr int LONGROW = 4;  // syllables in a row before the rest is taken here
         p += consumed;
         left -= consumed;
         if (left > 0 && *p == delim) ++p, --left;
-    } while (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+    } while (left > 0 && syllableonly(p) &&
              (key = knownkey(static_cast<std::int16_t>(left), consumed)) >= 0);
     return static_cast<int>(p - text);
 }
@@ -411,12 +415,12 @@ constexpr int LONGROW = 4;  // syllables in a row before the rest is taken here
                         take(consumed);
                         if (left > 0 && *p == Settings.delim) take(1);
                         if (++inrow == LONGROW) {
-                            if (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+                            if (left > 0 && syllableonly(p) &&
                                 (key = knownkey(static_cast<std::int16_t>(left), consumed)) >= 0)
                                 take(knownrow(p, left, key, consumed));
                             break;
                         }
-                    } while (left > 0 && classes.of[static_cast<unsigned char>(*p)] == (WORDY | BEGINS) &&
+                    } while (left > 0 && syllableonly(p) &&
                              (key = linekey(p, static_cast<std::int16_t>(left), consumed)) >= 0);
                     continue;
                 } else if (key >= 0) {
