@@ -19,11 +19,10 @@
 
 namespace {
 
-// Gives each parse of a line a line number of its own, as the driver does
-// for every line it reads: the parser's memo belongs to one line.
-void newline() {
-    static long line = 0;
-    Settings.lineno = --line;
+// Begins the line anew, as the scanner does for every line it cuts: the
+// parser's memory belongs to one line.
+void newline(const std::string& line) {
+    parseline(line.c_str() + line.size(), static_cast<int>(line.size()));
 }
 
 std::string kkaline(std::size_t n) {
@@ -47,8 +46,8 @@ std::int16_t walk(const std::string& line) {
     const char* p = line.c_str();
     int left = static_cast<int>(line.size());
     while (left > 0) {
-        std::int16_t consumed, vowelseen;
-        if (zvsyllable(p, static_cast<std::int16_t>(left), consumed, vowelseen, 0)) {
+        std::int16_t consumed;
+        if (zvsyllable(p, static_cast<std::int16_t>(left), consumed, 0) >= 0) {
             ++syllables;
             if (consumed < left && p[consumed] == Settings.delim) ++consumed;
         } else {
@@ -71,11 +70,11 @@ template <std::string (*makeline)(std::size_t)>
 void Start(benchmark::State& state) {
     std::size_t n = static_cast<std::size_t>(state.range(0));
     std::string line = makeline(n);
+    parseprepare();
     for (auto _ : state) {
-        newline();
-        std::int16_t consumed, vowelseen;
-        benchmark::DoNotOptimize(
-            zvsyllable(line.c_str(), static_cast<std::int16_t>(n), consumed, vowelseen, 0));
+        newline(line);
+        std::int16_t consumed;
+        benchmark::DoNotOptimize(zvsyllable(line.c_str(), static_cast<std::int16_t>(n), consumed, 0));
     }
     report(state, n);
 }
@@ -84,8 +83,9 @@ template <std::string (*makeline)(std::size_t)>
 void Walk(benchmark::State& state) {
     std::size_t n = static_cast<std::size_t>(state.range(0));
     std::string line = makeline(n);
+    parseprepare();
     for (auto _ : state) {
-        newline();
+        newline(line);
         benchmark::DoNotOptimize(walk(line));
     }
     report(state, n);

@@ -19,15 +19,15 @@
 //   the rest input lines, split at newlines
 //
 // Missing header bytes count as 0, so any byte string is an input.  The
-// run is reset for every input; each line goes where the driver sends it:
-// a line that begins (after blanks) with "//" is an option line, applied and
-// then, by mode, dropped or passed on unconverted; any other line is
-// scanned with the convert flag.  The input ends with the end-of-input call.
+// run is reset for every input; its lines are read by the driver's line
+// reader and go where the driver sends them: a line that begins (after
+// blanks) with "//" is an option line, applied and then, by mode, dropped or
+// passed on unconverted; any other line is converted.  The input ends as
+// the driver ends it, at a line too long as well.
 //
 // A string parameter of 20 characters or more ends the run, which would be
 // a finding of no interest here, so every run of non-blank characters of an
-// option line is cut to 19 characters first.  Lines are cut at 7998 bytes,
-// the longest line the driver accepts.
+// option line is cut to 19 characters first.
 //
 // Standard output goes to /dev/null.  Standard error stays open for the
 // sanitizer reports; the debug2 trace goes there as well, so fuzz/run runs
@@ -36,7 +36,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,12 +45,12 @@
 #include "driver/options.h"
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "driver/driver.h"
 #include "hanja/words.h"
-#include "roman/scanner.h"
+#include "output/writer.h"
 
 namespace {
 
-constexpr std::size_t MAXLINE = LINESIZE - 2;  // 7998 bytes
 constexpr int MAXTOKEN = PARAMSIZE - 1;        // 19 characters
 
 struct Input {
@@ -124,20 +123,6 @@ std::size_t cuttokens(char* line, std::size_t length) {
     return to;
 }
 
-// One line, as the driver takes it after reading: option line or text.
-void takeline(char* line, std::size_t length) {
-    const char* p = skipblanks(line);
-    if (!p || p[0] != '/' || p[1] != '/') {
-        scanline(line, static_cast<std::int16_t>(length), Settings.trans);
-        return;
-    }
-    length = cuttokens(line, length);
-    p = skipblanks(line);
-    setoption(p + 2);
-    if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
-        scanline(line, static_cast<std::int16_t>(length), 0);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -152,35 +137,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{data, size};
-    // Line numbers go on from one input to the next, as one input's lines
-    // do: the parser knows a line by its number and where it ends.
-    static long lines = 0;
     settings(in);
-    Settings.lineno = lines;
-    while (in.at < in.size) {
-        // The raw line, up to its newline; a CR before the newline goes
-        // with it, as the driver reads CR LF.
-        const std::uint8_t* start = in.data + in.at;
-        const void* nl = std::memchr(start, '\n', in.size - in.at);
-        std::size_t raw = nl ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nl) - start)
-                             : in.size - in.at;
-        in.at += raw + (nl ? 1 : 0);
-        if (start[0] == 0 && raw > 0) break;  // a NUL first ends the input
-        if (nl && raw > 0 && start[raw - 1] == '\r') --raw;
-        std::size_t length = std::min(raw, MAXLINE);
-        // A NUL later in the line cuts it there.
-        if (const void* nul = std::memchr(start, 0, length))
-            length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - start);
+    settingschanged();
+    LineInput lines = memoryinput(reinterpret_cast<const char*>(data) + in.at, size - in.at);
+    static char buf[LINESIZE];
+    for (int length; (length = readline(lines, buf, LINESIZE)) > 0;) {
+        length = stripnl(buf, length);
+        // An option line's runs of non-blank characters are cut, so that
+        // no parameter is too long.
+        const char* p = skipblanks(buf);
+        if (p && p[0] == '/' && p[1] == '/') length = static_cast<int>(cuttokens(buf, static_cast<std::size_t>(length)));
         // A buffer of the line's own size, so that any read past its NUL is
         // caught.
-        std::unique_ptr<char[]> line(new char[length + 1]);
-        std::memcpy(line.get(), start, length);
-        line[length] = '\0';
+        std::unique_ptr<char[]> line(new char[static_cast<std::size_t>(length) + 1]);
+        std::memcpy(line.get(), buf, static_cast<std::size_t>(length) + 1);
         ++Settings.lineno;
         takeline(line.get(), length);
     }
-    scanline(nullptr, 0, 0);
+    writeend();
     std::fflush(stdout);
-    lines = Settings.lineno;
     return 0;
 }

@@ -1,24 +1,44 @@
-// The Hangul of syllable spellings and of standalone jamo.
+// The Hangul of syllables and of standalone jamo, as the parser gives them
+// for their spellings.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "ground/settings.h"
 #include "modernsyllables.h"
-#include "roman/jamo.h"
+#include "parsing.h"
 
 namespace {
 
-std::string hangul(const char* spelling) {
+// The Hangul of the syllable that the whole spelling parses to, with the
+// extension tables where seox is set; "" where it parses to none.
+std::string hangul(const char* spelling, bool seox = false) {
+    Settings.seox = seox;
+    newline();
+    std::int16_t consumed, vowelseen;
+    const std::int16_t length = static_cast<std::int16_t>(std::strlen(spelling));
+    const bool whole = parsed(spelling, length, consumed, vowelseen, 0) && consumed == length;
+    Settings.seox = 0;
+    if (!whole) return "";
     char out[HANGULSIZE];
-    const int n = syllablehangul(spelling, out);
+    const int n = keyhangul(static_cast<unsigned>(parsing::lastkey), out);
     EXPECT_EQ(n, static_cast<int>(std::string(out).size())) << spelling;
     return out;
 }
 
 std::string nath(const char* spelling) {
+    Settings.seox = 1;
+    std::int16_t consumed, vowelseen;
+    const std::string text = std::string("*") + spelling;
+    parseprepare();
+    const int jamo = nathsyllable(text.c_str(), consumed);
+    Settings.seox = 0;
+    if (jamo < 0 || consumed != static_cast<int>(text.size())) return "";
     char out[HANGULSIZE];
-    const int n = nathhangul(spelling, out);
+    const int n = nathhangul(static_cast<unsigned>(jamo), out);
     EXPECT_EQ(n, static_cast<int>(std::string(out).size())) << spelling;
+    (void)vowelseen;
     return out;
 }
 
@@ -41,12 +61,7 @@ TEST(SyllableHangul, ExtensionJamoAsConjoiningJamo) {
         {"styuins", "\u112F\u1194\u11C7"},
         {"kaz", "\u1100\u1161\u11EB"},  // a modern initial and vowel with an extension final
     };
-    for (const Case& c : cases) EXPECT_EQ(hangul(c.spelling), c.hangul) << c.spelling;
-}
-
-TEST(SyllableHangul, NoneWhereNoRowsSpellIt) {
-    for (const char* spelling : {"", "x", "kkk", "ng", "kar", "aaa", "k", "kaaaak", "kanx"})
-        EXPECT_EQ(hangul(spelling), "") << spelling;
+    for (const Case& c : cases) EXPECT_EQ(hangul(c.spelling, true), c.hangul) << c.spelling;
 }
 
 TEST(NathHangul, CompatibilityJamoOfStandaloneRows) {

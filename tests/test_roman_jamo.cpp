@@ -12,7 +12,7 @@
 #include "jamowalk.h"
 #include "modernsyllables.h"
 #include "roman/jamo.h"
-#include "newline.h"
+#include "parsing.h"
 #include "roman/parser.h"
 
 namespace {
@@ -32,7 +32,7 @@ const Table tables[] = {
     {"seoxnathjamo", seoxnathjamo, 7, 0x1004},
 };
 
-int rowcount(const JamoSpelling* rows) {
+int tablerows(const JamoSpelling* rows) {
     int n = 0;
     while (rows[n].spelling) ++n;
     return n;
@@ -58,7 +58,7 @@ bool extendsone(const std::string& s, const JamoSpelling* rows) {
 TEST(JamoTables, RowsClassesAndTerminatingRow) {
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
-        ASSERT_EQ(rowcount(t.rows), t.count);
+        ASSERT_EQ(tablerows(t.rows), t.count);
         for (int i = 0; i < t.count; ++i) {
             std::uint16_t c = t.rows[i].jamoclass;
             if (t.jamoclass)
@@ -412,13 +412,13 @@ TEST_F(JamoWalk, KeysGiveSpellingAndNumber) {
                 const unsigned vk = row(seoxvowels, vowels, ModernVowels[v]);
                 unsigned fk = 0;
                 if (*ModernFinals[f]) {
-                    fk = rowcount(seoxfinals);
+                    fk = tablerows(seoxfinals);
                     const unsigned in1 = [&] {
                         for (int r = 0; finals1[r].spelling; ++r)
                             if (std::strcmp(finals1[r].spelling, ModernFinals[f]) == 0) return r + 1u;
                         return 0u;
                     }();
-                    fk += in1 ? in1 : rowcount(finals1) + row(finals2, nullptr, ModernFinals[f]);
+                    fk += in1 ? in1 : tablerows(finals1) + row(finals2, nullptr, ModernFinals[f]);
                 }
                 const unsigned key = ik | vk << KEYVOWEL | fk << KEYFINAL;
                 ASSERT_EQ(spelled(keyspelling(key)), std::string(initial) + ModernVowels[v] + ModernFinals[f]);
@@ -456,7 +456,7 @@ TEST_F(JamoWalk, SyllableMayBeginWhereAStringBegins) {
             if (!expected) {
                 const char text[] = {c, 'a', '\0'};
                 std::int16_t consumed, vowelseen;
-                ASSERT_EQ(zvsyllable(text, 2, consumed, vowelseen, 0), nullptr) << "byte " << b;
+                ASSERT_EQ(parsed(text, 2, consumed, vowelseen, 0), nullptr) << "byte " << b;
             }
         }
     }

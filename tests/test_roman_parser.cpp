@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ground/settings.h"
-#include "newline.h"
+#include "parsing.h"
 #include "roman/parser.h"
 
 namespace {
@@ -44,7 +44,7 @@ void expectsyllable(const SyllableCase& c) {
     Settings.delim = c.options.delim;
     newline();
     std::int16_t consumed = -1, vowelseen = -1;
-    const char* s = zvsyllable(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen,
+    const char* s = parsed(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen,
                                c.options.mustinitial);
     SCOPED_TRACE(std::string("\"") + c.text + "\" seox " + std::to_string(c.options.seox) + " capon " +
                  std::to_string(c.options.capon) + " delim '" + c.options.delim + "' mustinitial " +
@@ -113,7 +113,7 @@ TEST_F(SyllableParser, StandaloneJamo) {
     for (const NathCase& c : cases) {
         Settings.seox = c.seox;
         std::int16_t consumed = -1, vowelseen = -1;
-        const char* s = nathsyllable(c.text, consumed, vowelseen);
+        const char* s = nathparsed(c.text, consumed, vowelseen);
         SCOPED_TRACE(std::string(c.text) + (c.seox ? " (seox)" : ""));
         EXPECT_EQ(vowelseen, 0);
         if (!c.result) {
@@ -126,8 +126,8 @@ TEST_F(SyllableParser, StandaloneJamo) {
     }
     Settings.nath = '+';
     std::int16_t consumed, vowelseen;
-    EXPECT_EQ(nathsyllable("*k", consumed, vowelseen), nullptr);
-    EXPECT_STREQ(nathsyllable("+k", consumed, vowelseen), "k");
+    EXPECT_EQ(nathparsed("*k", consumed, vowelseen), nullptr);
+    EXPECT_STREQ(nathparsed("+k", consumed, vowelseen), "k");
 }
 
 TEST_F(SyllableParser, Boundaries) {
@@ -152,7 +152,7 @@ TEST_F(SyllableParser, TracesEveryAttemptInOrder) {
     Settings.debug5 = 1;
     std::int16_t consumed, vowelseen;
     testing::internal::CaptureStderr();
-    const char* s = zvsyllable("annyeong", 8, consumed, vowelseen, 0);
+    const char* s = parsed("annyeong", 8, consumed, vowelseen, 0);
     std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_STREQ(s, "an");
     EXPECT_EQ(trace,
@@ -160,7 +160,7 @@ TEST_F(SyllableParser, TracesEveryAttemptInOrder) {
               "zvsyllable(\"ng\")zvsyllable(\"g\")");
 
     testing::internal::CaptureStderr();
-    nathsyllable("*k", consumed, vowelseen);
+    nathparsed("*k", consumed, vowelseen);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -192,21 +192,21 @@ TEST_F(SyllableParser, NumbersTheModernSyllables) {
         Settings.seox = c.seox;
         newline();
         std::int16_t consumed, vowelseen;
-        const char* s = zvsyllable(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen, 0);
+        const char* s = parsed(c.text, static_cast<std::int16_t>(std::strlen(c.text)), consumed, vowelseen, 0);
         ASSERT_NE(s, nullptr) << c.text;
-        EXPECT_EQ(syllablenumber(s), c.number) << c.text;
+        EXPECT_EQ(parsednumber(s), c.number) << c.text;
         const std::string copy = s;
-        EXPECT_EQ(syllablenumber(copy.c_str()), -1) << c.text;
+        EXPECT_EQ(parsednumber(copy.c_str()), -1) << c.text;
     }
 }
 
 // The parser remembers its trials per line: a line read into the same
-// buffer, of the same length, is a line of its own by its number.
+// buffer, of the same length, is a line of its own once it is begun.
 TEST_F(SyllableParser, ANewLineInTheSameBufferIsParsedAnew) {
     char line[] = "kakkakka";
     const auto at = [&](int p) {
         std::int16_t consumed, vowelseen;
-        const char* s = zvsyllable(line + p, static_cast<std::int16_t>(8 - p), consumed, vowelseen, 0);
+        const char* s = parsed(line + p, static_cast<std::int16_t>(8 - p), consumed, vowelseen, 0);
         return s ? std::string(s) + "/" + std::to_string(consumed) : std::string("none");
     };
     newline();
@@ -217,21 +217,23 @@ TEST_F(SyllableParser, ANewLineInTheSameBufferIsParsedAnew) {
     EXPECT_EQ(at(0), "kak/3");
     EXPECT_EQ(at(2), "none");
     EXPECT_EQ(at(3), "sa/2");
-    // The same line under other settings is parsed anew too.
+    // The same line begun under other settings is parsed anew too.
     Settings.delim = 'k';
+    newline();
     EXPECT_EQ(at(0), "ka/2");
     EXPECT_EQ(at(3), "sa/2");
     Settings.delim = 's';
+    newline();
     EXPECT_EQ(at(0), "kak/3");
 }
 
 TEST_F(SyllableParser, ResultsInTheParsersBuffer) {
     std::int16_t consumed, vowelseen;
-    const char* s = zvsyllable("kkwaelth", 8, consumed, vowelseen, 0);
+    const char* s = parsed("kkwaelth", 8, consumed, vowelseen, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_STREQ(s, "kkwaelth");
     EXPECT_EQ(consumed, 8);
-    EXPECT_EQ(zvsyllable("chyaerthi", 9, consumed, vowelseen, 0), s);
+    EXPECT_EQ(parsed("chyaerthi", 9, consumed, vowelseen, 0), s);
     EXPECT_STREQ(s, "chyael");
     EXPECT_EQ(consumed, 6);
 }

@@ -15,7 +15,7 @@
 #include "ground/settings.h"
 #include "jamowalk.h"
 #include "roman/jamo.h"
-#include "newline.h"
+#include "parsing.h"
 #include "roman/parser.h"
 
 namespace {
@@ -125,7 +125,7 @@ std::string randomrun(std::mt19937& random, std::size_t length) {
 void expectsame(const std::string& line, std::size_t position, int length, int mustinitial) {
     const char* text = line.c_str() + position;
     std::int16_t consumed, vowelseen;
-    const char* s = zvsyllable(text, static_cast<std::int16_t>(length), consumed, vowelseen, mustinitial);
+    const char* s = parsed(text, static_cast<std::int16_t>(length), consumed, vowelseen, mustinitial);
     Reference r = referencesyllable(text, length, mustinitial, nullptr);
     SCOPED_TRACE("\"" + line + "\" at " + std::to_string(position) + ", length " + std::to_string(length) +
                  ", mustinitial " + std::to_string(mustinitial) + ", seox " + std::to_string(Settings.seox) +
@@ -189,7 +189,7 @@ TEST_F(Lookahead, LongRunsEndWhereTheirLettersEnd) {
 }
 
 // Settings changed between calls on the same line are noticed.
-TEST_F(Lookahead, SettingsChangedWithinALine) {
+TEST_F(Lookahead, TheSameLineUnderOtherSettings) {
     const std::string line = "HanGEulkans-gak";
     auto everyposition = [&] {
         for (std::size_t p = 0; p < line.size(); ++p)
@@ -197,10 +197,13 @@ TEST_F(Lookahead, SettingsChangedWithinALine) {
     };
     everyposition();
     Settings.seox = 1;
+    newline();
     everyposition();
     Settings.capon = 0;
+    newline();
     everyposition();
     Settings.delim = 'g';
+    newline();
     everyposition();
 }
 
@@ -221,7 +224,7 @@ TEST_F(Lookahead, TracesInTheOrderOfTheRecursion) {
         expected += known.trace;
         newline();
         std::int16_t consumed, vowelseen;
-        zvsyllable(line.c_str(), static_cast<std::int16_t>(line.size()), consumed, vowelseen, mustinitial);
+        parsed(line.c_str(), static_cast<std::int16_t>(line.size()), consumed, vowelseen, mustinitial);
     }
     std::string trace = testing::internal::GetCapturedStderr();
     auto differ = std::mismatch(trace.begin(), trace.end(), expected.begin(), expected.end());
@@ -245,7 +248,7 @@ TEST_F(Lookahead, AttemptsAtMostTwicePerPosition) {
     testing::internal::CaptureStderr();
     std::int16_t consumed, vowelseen;
     for (std::size_t p = 0; p < line.size(); ++p)
-        EXPECT_EQ(zvsyllable(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0),
+        EXPECT_EQ(parsed(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0),
                   nullptr);
     std::string trace = testing::internal::GetCapturedStderr();
     std::size_t attempts = 0;
@@ -262,7 +265,7 @@ std::string walkline(const std::string& line) {
     std::size_t p = 0;
     while (p < line.size()) {
         std::int16_t consumed, vowelseen;
-        const char* s = zvsyllable(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0);
+        const char* s = parsed(line.c_str() + p, static_cast<std::int16_t>(line.size() - p), consumed, vowelseen, 0);
         if (!s) return found + "none at " + std::to_string(p);
         found += s;
         found += ' ';
@@ -275,8 +278,8 @@ std::string walkline(const std::string& line) {
 TEST_F(Lookahead, LongLinesComplete) {
     std::string longest = kkaline(2665, "x");  // 7997 characters and the newline
     std::int16_t consumed, vowelseen;
-    EXPECT_EQ(zvsyllable(longest.c_str(), static_cast<std::int16_t>(longest.size()), consumed, vowelseen, 0), nullptr);
-    EXPECT_EQ(zvsyllable(longest.c_str() + 1, static_cast<std::int16_t>(longest.size() - 1), consumed, vowelseen, 1),
+    EXPECT_EQ(parsed(longest.c_str(), static_cast<std::int16_t>(longest.size()), consumed, vowelseen, 0), nullptr);
+    EXPECT_EQ(parsed(longest.c_str() + 1, static_cast<std::int16_t>(longest.size() - 1), consumed, vowelseen, 1),
               nullptr);
 
     std::string kka = kkaline(2665, "");
@@ -287,7 +290,7 @@ TEST_F(Lookahead, LongLinesComplete) {
     for (std::size_t length : {std::size_t{7998}, std::size_t{INT16_MAX}}) {
         newline();
         std::string vowels(length, 'a');
-        const char* s = zvsyllable(vowels.c_str(), static_cast<std::int16_t>(length), consumed, vowelseen, 0);
+        const char* s = parsed(vowels.c_str(), static_cast<std::int16_t>(length), consumed, vowelseen, 0);
         ASSERT_NE(s, nullptr);
         EXPECT_STREQ(s, "a");
         EXPECT_EQ(consumed, 1);

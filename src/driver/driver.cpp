@@ -1,6 +1,8 @@
 // The entry point and the line loop: command-line words, the consistency
 // step, then the command-line text or standard input line by line, option
-// lines handled by mode, the end-of-input call and the line total.
+// lines handled by mode, the end of input and the line total.  A line goes
+// from here to the scanner, which cuts it into pieces, to the word stage,
+// and to the writer, which writes it whole.
 #include "driver/driver.h"
 
 #include <unistd.h>
@@ -15,13 +17,17 @@
 #include "ground/settings.h"
 #include "ground/text.h"
 #include "hanja/words.h"
+#include "output/writer.h"
 #include "roman/scanner.h"
+#include "stages/wordstage.h"
 
 namespace {
 
 char cmdtext[LINESIZE];  // the command-line words that are not options
 char linebuf[LINESIZE];  // the current input line, newline removed
 char outbuf[1 << 16];    // standard output's buffer when it is no terminal
+char inbuf[1 << 16];     // standard input's, read in large reads
+Line line;               // the line being cut and written
 
 // Appends one text word to cmdtext, joined to the last by one blank.
 void addword(const char* word) {
@@ -32,64 +38,96 @@ void addword(const char* word) {
     std::strcpy(cmdtext + have, word);
 }
 
-// One line of the input: an option line is applied and then, by mode,
-// dropped or written on unconverted; any other line is scanned.
-void takeline(int length) {
-    const char* p = skipblanks(linebuf);
+// Cuts a converted line; under debug2 piece by piece, each traced as it is
+// cut, so that the parser's traces for a piece come before its own.
+void cut(const char* text, int length) {
+    if (!Settings.debug2) {
+        cutline(line, text, length);
+        return;
+    }
+    cutstart(line, text, length);
+    int traced = 0;
+    for (bool more = true; more;) {
+        more = cutpieces(line, true);
+        for (; traced < line.count; ++traced) tracepiece(line, line.piece[traced]);
+    }
+    tracelineend();
+}
+
+// A read error ends the input as it would for the C library's stream, and
+// like its end stays so.
+bool fillinput(LineInput& in) {
+    if (in.ended) return false;
+    ssize_t n = 0;
+    if (in.fd >= 0) {
+        do n = read(in.fd, inbuf, sizeof inbuf);
+        while (n < 0 && errno == EINTR);
+        in.data = inbuf;
+    }
+    in.ended = n <= 0;
+    in.error = n < 0;
+    in.pos = 0;
+    in.end = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return !in.ended;
+}
+
+}  // namespace
+
+void settingschanged() {
+    cutprepare();
+    writeprepare();
+}
+
+void convertline(const char* text, int length, bool convert) {
+    if (!convert) {
+        cutunconverted(line, text, length);
+    } else {
+        cut(text, length);
+        if (Settings.words && !Settings.hangul && Settings.output) findwords(line);
+    }
+    writeline(line);
+}
+
+void takeline(const char* text, int length) {
+    const char* p = skipblanks(text);
     if (!p || p[0] != '/' || p[1] != '/') {
-        scanline(linebuf, static_cast<std::int16_t>(length), Settings.trans);
+        convertline(text, length, Settings.trans);
         return;
     }
     setoption(p + 2);
+    settingschanged();
     if (Settings.optmode == OPTTHRU || (Settings.optmode == OPTDFT && !ownoption(p + 2)))
-        scanline(linebuf, static_cast<std::int16_t>(length), 0);
+        convertline(text, length, false);
 }
 
-}  // namespace
-
-namespace {
-
-// Standard input is read through a buffer of its own, in large reads; a
-// read error ends the input as it would for the C library's stream, and
-// like its end stays so.
-char inbuf[1 << 16];
-std::size_t inpos = 0, inend = 0;
-bool inended = false, inerror = false;
-
-bool fillinput() {
-    if (inended) return false;
-    ssize_t n;
-    do n = read(STDIN_FILENO, inbuf, sizeof inbuf);
-    while (n < 0 && errno == EINTR);
-    inended = n <= 0;
-    inerror = n < 0;
-    inpos = 0;
-    inend = n > 0 ? static_cast<std::size_t>(n) : 0;
-    return !inended;
+LineInput memoryinput(const char* data, std::size_t size) {
+    LineInput in;
+    in.data = data;
+    in.end = size;
+    in.ended = size == 0;
+    return in;
 }
 
-}  // namespace
-
-int readline(char* buf, int size, long lineno) {
+int readline(LineInput& in, char* buf, int size) {
     // A bounded line read like the C library's, except that CR LF is one
     // newline, as DOS text streams read it.  The bytes up to the newline or
     // a CR are taken in one copy.
     std::size_t n = 0;
     const std::size_t room = static_cast<std::size_t>(size - 1);
-    while (n < room && (inpos < inend || fillinput())) {
-        const char* start = inbuf + inpos;
-        std::size_t span = std::min(inend - inpos, room - n);
+    while (n < room && (in.pos < in.end || fillinput(in))) {
+        const char* start = in.data + in.pos;
+        std::size_t span = std::min(in.end - in.pos, room - n);
         if (const void* nl = std::memchr(start, '\n', span))
             span = static_cast<std::size_t>(static_cast<const char*>(nl) - start) + 1;
         const void* cr = std::memchr(start, '\r', span);
         if (cr) span = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
         std::memcpy(buf + n, start, span);
         n += span;
-        inpos += span;
+        in.pos += span;
         if (cr) {
-            ++inpos;
-            if ((inpos < inend || fillinput()) && inbuf[inpos] == '\n') {
-                ++inpos;
+            ++in.pos;
+            if ((in.pos < in.end || fillinput(in)) && in.data[in.pos] == '\n') {
+                ++in.pos;
                 buf[n++] = '\n';
                 break;
             }
@@ -99,10 +137,10 @@ int readline(char* buf, int size, long lineno) {
         }
     }
     buf[n] = '\0';
-    if (inerror) fatal(1, "read error on standard input\n");
+    if (in.error) return READERROR;
     // The limit is on the bytes read, whatever NUL they hold: a NUL cuts
     // the text of a line, not the line.
-    if (n >= room) fatal(1, "line #%ld too long\n", lineno);
+    if (n >= room) return TOOLONG;
     return static_cast<int>(std::strlen(buf));
 }
 
@@ -128,18 +166,23 @@ int tarvikmain(int argc, char** argv) {
     checkcodes();
     Settings.optmode = OPTRM;
     if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
+    settingschanged();
 
     if (cmdtext[0]) {
-        scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);
+        convertline(cmdtext, static_cast<int>(std::strlen(cmdtext)), Settings.trans);
     } else {
+        LineInput in;
+        in.fd = STDIN_FILENO;
         for (;;) {
             ++Settings.lineno;
-            int length = readline(linebuf, LINESIZE, Settings.lineno);
-            if (length <= 0) break;
-            takeline(stripnl(linebuf, length));
+            const int length = readline(in, linebuf, LINESIZE);
+            if (length == READERROR) fatal(1, "read error on standard input\n");
+            if (length == TOOLONG) fatal(1, "line #%ld too long\n", Settings.lineno);
+            if (length == 0) break;
+            takeline(linebuf, stripnl(linebuf, length));
         }
     }
-    scanline(nullptr, 0, 0);
+    writeend();
 
     if (Settings.debug1)
         std::fprintf(stderr, "total #%05ld lines\n", cmdtext[0] ? 0L : Settings.lineno - 1);

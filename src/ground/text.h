@@ -20,6 +20,18 @@ constexpr int pututf8(char32_t c, char* out) {
     return n;
 }
 
+// One character of UTF-8 at text: gives its length, 1 to 4, with its code
+// point in c; 0 for the NUL and for a sequence that is not well-formed (an
+// overlong form, a surrogate, anything above U+10FFFF).  A NUL is no
+// continuation byte, so nothing beyond the text's end is read.
+int utf8decode(const char* text, char32_t& c);
+
+// Whether text begins with a KS code as the family's formatted input reads
+// "<ks:%02x%02x>": "<ks:" and two hexadecimal numbers of at most two digits,
+// white space before each.  code is the code where the nine bytes are
+// exactly "<ks:", four hexadecimal digits and ">", else -1.
+bool kscodeat(const char* text, int& code);
+
 // First character that is neither a blank nor a tab, or nullptr when the
 // text holds only blanks and tabs before its NUL.
 const char* skipblanks(const char* text);

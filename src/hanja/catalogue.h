@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
+#include "hangul/syllable.h"  // MODERNSYLLABLES, of which these are a part
+
 constexpr int SYLLABLES = 2350;
 
-// The modern Hangul syllables of Unicode, U+AC00 to U+D7A3, of which these
-// are a part; a syllable's number is its offset from U+AC00.
-constexpr int MODERNSYLLABLES = 11172;
 
 // Entry i is KS code 0xB0A1 + (i / 94) * 256 + i % 94; a nullptr ends it.
 extern const char* const SyllableCatalogue[SYLLABLES + 1];

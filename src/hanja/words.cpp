@@ -30,23 +30,9 @@ char wordtext[WORDTEXTSIZE];
 // One character of UTF-8 at text: its code point, and its length in n; n
 // is 0 for an ill-formed sequence or the NUL.
 std::uint32_t decode(const unsigned char* text, int& n) {
-    const unsigned c = text[0];
-    n = 0;
-    if (c < 0x80) {
-        if (c) n = 1;
-        return c;
-    }
-    int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (length == 0 || c > 0xF4) return 0;
-    std::uint32_t point = c & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k) {
-        if ((text[k] & 0xC0) != 0x80) return 0;
-        point = point << 6 | (text[k] & 0x3F);
-    }
-    static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    n = length;
-    return point;
+    char32_t c;
+    n = utf8decode(reinterpret_cast<const char*>(text), c);
+    return c;
 }
 
 bool ishangulsyllable(std::uint32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
@@ -180,7 +166,10 @@ void wordsload(const char* file) {
     if (!dictionary) fatal(1, "cannot read the dictionary \"%s\"\n", file);
 }
 
-int wordmatch(const char* hangul, int count) {
+int wordmatch(const std::uint16_t* numbers, int count) {
+    char hangul[WORDSYLLABLES * 3 + 1];
+    for (int k = 0; k < count; ++k) pututf8(0xAC00 + numbers[k], hangul + 3 * k);
+    hangul[3 * count] = '\0';
     if (cachejnew != Settings.jnew || cachedump != Settings.dump || cacheutf8 != Settings.utf8) {
         for (Cached& entry : cache) entry.hangul[0] = '\0';
         cachejnew = Settings.jnew;

@@ -1,6 +1,8 @@
 // Hanja words of runs of syllables, from libhangul's Hanja dictionary.
 #pragma once
 
+#include <cstdint>
+
 // The longest sequence of syllables looked up.  No key of the system
 // dictionary is longer than 18 syllables; a longer key of another
 // dictionary is never found.
@@ -14,13 +16,12 @@ extern const char* const SystemDictionary;
 // no entry is fatal.
 void wordsload(const char* file);
 
-// hangul: the Hangul of count syllables (count of 2 to WORDSYLLABLES), each
-// one modern syllable, three bytes of UTF-8, joined and NUL-terminated.
-// Gives the number of syllables of the longest key of two or more syllables
-// that begins it, 0 for none.  Only entries whose key is Hangul syllables
+// syllables: count (2 to WORDSYLLABLES) modern syllable numbers (offsets
+// from U+AC00).  Gives the number of syllables of the longest key of two or
+// more syllables that begins them, 0 for none.  Only entries whose key is Hangul syllables
 // and whose word is CJK ideographs alone count.  One prefix query of the
 // dictionary, or none for a text asked for a little while before.
-int wordmatch(const char* hangul, int count);
+int wordmatch(const std::uint16_t* syllables, int count);
 
 // The words of the key that the last wordmatch() found, in the dictionary's
 // order, each once, separated by one blank: in Shift-JIS as candidate

@@ -1,10 +1,10 @@
-// The output writer: one output line per piece of a converted line, the
-// text of an unconverted line unchanged, and the piece trace under debug2.
+// The output writer: one output line per piece of a converted line and its
+// word lines, or the line as Hangul text, the text of an unconverted line
+// unchanged, and the piece trace under debug2.
 #include "output/writer.h"
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +17,8 @@
 #include "hanja/jistable.h"
 #include "hanja/ksunicode.h"
 #include "hanja/reading.h"
-#include "roman/jamo.h"
-#include "roman/parser.h"
+#include "hanja/words.h"
+#include "hangul/syllable.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // LONGESTSYLLABLE + 18 bytes.  Under hangul the pool holds each syllable's
 // Hangul text in its place, shorter still.  The copy reads whole blocks of
 // COPYBLOCK bytes, so the pool has that much room after its last line.
-constexpr std::size_t KEYS = std::size_t{KEYROW + 1} << KEYFINAL;  // every key
 constexpr std::size_t COPYBLOCK = 32;
 constexpr std::size_t POOLSIZE =
     READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
@@ -77,15 +76,11 @@ std::size_t outlength = 0;
 enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
 Sink sink = UNDECIDED;
 
-// How the current line is written, asked with its first piece (the
-// settings change only between lines, through option lines): untraced as
-// the plain listing, as Hangul text or not at all (silent), or traced; the
-// sink is then chosen and the pool that of the line's settings.  The
-// pieces of the untraced modes take the short ways of writepiece.
-enum Mode : std::uint8_t { ASK, LISTING, HANGUL, SILENT, TRACED };
-Mode mode = ASK;
-bool listing = false;  // mode == LISTING, a byte of its own for the one test of the listing's pieces
-bool shortway = false;  // the listing or Hangul text: a syllable and a byte take the short way
+// How the current line is written: as the plain listing, as Hangul text,
+// or not at all (silent); a trace asks for each piece to be handed over at
+// once.
+enum Mode : std::uint8_t { LISTING, HANGUL, SILENT };
+Mode mode = LISTING;
 
 void flush();
 
@@ -162,21 +157,6 @@ void putbyte(char c) {
     outbuf[outlength++] = c;
 }
 
-// Puts a piece's text.  Pieces are mostly a byte or two long: a copy byte
-// by byte costs less than measuring them first.  A longer one, a run of
-// letters as long as the line, is measured and copied at once.
-void puttext(const char* text) {
-    constexpr int SHORT = 8;
-    int k = 0;
-    while (k < SHORT && text[k]) putbyte(text[k++]);
-    if (text[k]) put(text + k, std::strlen(text + k));
-}
-
-void putline(const char* text) {
-    puttext(text);
-    putbyte('\n');
-}
-
 // Appends text to formatbuf at n; gives the new length.
 std::size_t append(std::size_t n, const char* text) {
     std::size_t k = std::strlen(text);
@@ -203,23 +183,6 @@ std::size_t spellingfield(const char* text) {
     return appendfixed(n, "\t: ");
 }
 
-// Forgets the pooled lines when the settings that shape a list are not
-// those they were built under.
-void checkpool() {
-    if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8 &&
-        Settings.hangul == poolhangul)
-        return;
-    std::memset(pooled, 0, sizeof pooled);
-    for (std::size_t i = 0; i < keyedcount; ++i) bykey[keyed[i]] = {};
-    keyedcount = 0;
-    poolused = 0;
-    poolmade = true;
-    pooljnew = Settings.jnew;
-    pooldump = Settings.dump;
-    poolutf8 = Settings.utf8;
-    poolhangul = Settings.hangul;
-}
-
 // Keeps the n bytes of formatbuf in the pool.
 PooledLine pool(std::size_t n) {
     std::memcpy(linepool + poolused, formatbuf, n);
@@ -240,25 +203,22 @@ PooledLine readingline(const char* text, const ReadingEntry* entry) {
     return line;
 }
 
-// The Hangul text of a syllable, text its spelling and number its number
-// as a modern syllable or -1: that syllable, else its conjoining jamo, else
-// the spelling; into out (HANGULSIZE bytes); gives its length.
-std::size_t hangultext(const char* text, int number, char* out) {
-    if (number >= 0) return static_cast<std::size_t>(pututf8(0xAC00 + static_cast<char32_t>(number), out));
-    if (const int n = syllablehangul(text, out)) return static_cast<std::size_t>(n);
-    std::size_t n = 0;
-    while (text[n]) out[n] = text[n], ++n;
-    return n;
+// The Hangul text of the syllable of the key: its Hangul, else its
+// spelling; into out (HANGULSIZE bytes); gives its length.
+std::size_t hangultext(unsigned key, char* out) {
+    if (const int n = keyhangul(key, out)) return static_cast<std::size_t>(n);
+    return static_cast<std::size_t>(keytext(key, out));
 }
 
 // Builds the line of the syllable of the key, from its spelling.  Out of
 // line: it is made once per syllable.
 [[gnu::noinline]] PooledLine buildkeyline(unsigned key) {
-    const char* text = keysyllable(key);
+    char text[LONGESTSYLLABLE + 1];
+    keytext(key, text);
     PooledLine& line = bykey[key];
     const int number = keynumber(key) < MODERNSYLLABLES ? static_cast<int>(keynumber(key)) : -1;
     if (mode == HANGUL)
-        line = pool(hangultext(text, number, formatbuf));
+        line = pool(hangultext(key, formatbuf));
     else if (const ReadingEntry* entry = findsyllablereading(number, text))
         line = readingline(text, entry);
     else
@@ -293,245 +253,177 @@ void putpooled(PooledLine line) {
     took(line.length);
 }
 
-// Under hangul a converted line is written as one line of text: a syllable
-// as its Hangul, a standalone jamo as its compatibility jamo, a KS code in
-// the form "<ks:xxxx>" as its character, each where it has one, and every
-// other piece as it is.
-
-// The code of a piece in the form that dump writes, "<ks:" and four
-// hexadecimal digits (of either case) and ">", or -1 for any other piece.
-int kspiececode(const char* text) {
-    if (std::strncmp(text, "<ks:", 4) != 0) return -1;
-    int code = 0;
-    for (int i = 4; i < 8; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!std::isxdigit(c)) return -1;
-        code = code << 4 | (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+// The word line of the word: the syllables' spellings joined with "-",
+// padded as a syllable's, then the key's words; nothing where no word is
+// left.
+void putwords(const Line& line, const WordLine& word) {
+    std::uint16_t syllables[WORDSYLLABLES];
+    char spellings[WORDSYLLABLES * (LONGESTSYLLABLE + 1)];
+    int n = 0;
+    for (int k = 0; k < word.syllables; ++k) {
+        const unsigned key = line.piece[word.first + k].value;
+        syllables[k] = static_cast<std::uint16_t>(keynumber(key));
+        if (k) spellings[n++] = '-';
+        n += keytext(key, spellings + n);
     }
-    return text[8] == '>' && text[9] == '\0' ? code : -1;
+    if (wordmatch(syllables, word.syllables) != word.syllables) return;
+    const char* words = wordlist();
+    if (!words[0]) return;
+    put(formatbuf, spellingfield(spellings));
+    put(words, std::strlen(words));
+    putbyte('\n');
 }
 
-void puthangulpiece(const char* text) {
-    if (const int code = kspiececode(text); code >= 0) {
-        if (const char* character = ksutf8(static_cast<std::uint16_t>(code))) {
-            puttext(character);
-            return;
-        }
-    }
-    puttext(text);
-}
+// A piece's text: its bytes of the line.
+void putbytes(const Line& line, const Piece& piece) { put(line.text + piece.at, piece.length); }
 
-void puthangulsyllable(const char* text, bool lookup) {
-    char hangul[HANGULSIZE];
-    if (lookup) {
-        put(hangul, hangultext(text, syllablenumber(text), hangul));
-    } else if (int n = nathhangul(text, hangul)) {
-        put(hangul, static_cast<std::size_t>(n));
-    } else {
-        putbyte('<');
-        putbyte(Settings.nath);
-        puttext(text);
-        putbyte('>');
-    }
-}
-
-void tracesyllable(const char* text, bool lookup) {
-    int index = syllableindex(text);
-    const char* format = index < 0 ? "<#%s>" : lookup ? "<%s>" : "<*%s>";
-    std::fprintf(stderr, format, text);
-}
-
-// Writes the piece's trace, and its output into outbuf.
-void pieceline(const char* text, Piece kind) {
-    switch (kind) {
-        case Piece::INPUTEND:
-            return;
-        case Piece::UNCONVERTED:
-            // traced only where it is not written (silent)
-            if (Settings.output)
-                put(text, std::strlen(text));
-            else if (Settings.debug2)
-                std::fputs(text, stderr);
-            return;
-        case Piece::PLAIN:
-        case Piece::LINEEND:
-            if (Settings.debug2) std::fputs(text, stderr);
-            if (!Settings.output) return;
-            if (!Settings.hangul)
-                putline(text);  // the end of a line: an empty line after the last piece's
-            else if (kind == Piece::LINEEND)
-                putbyte('\n');
-            else
-                puthangulpiece(text);
-            return;
-        case Piece::SYLLABLE:
-        case Piece::JAMO:
-            break;
-    }
-    const bool lookup = kind == Piece::SYLLABLE;
-    if (Settings.debug2) tracesyllable(text, lookup);
-    if (!Settings.output) return;
-    if (Settings.hangul) {
-        puthangulsyllable(text, lookup);
-        return;
-    }
-    std::size_t n;
-    if (!lookup) {
-        formatbuf[0] = '<';
-        formatbuf[1] = Settings.nath;
-        n = append(2, text);
-        n = append(n, ">\n");
-    } else if (const int key = syllablekey(text); key >= 0) {
-        putpooled(keyline(static_cast<unsigned>(key)));
-        return;
-    } else if (const ReadingEntry* entry = findreading(text)) {
-        putpooled(readingline(text, entry));
-        return;
-    } else {
-        n = appendfixed(spellingfield(text), "hanja eops-eum\n");
-    }
-    put(formatbuf, n);
-}
-
-// Finds the mode of the line.  Out of the scan's loop: once a line.
-[[gnu::noinline]] Mode askmode() {
-    if (sink == UNDECIDED) choosesink();
-    checkpool();
-    mode = Settings.debug2 || Settings.debug5 ? TRACED
-           : !Settings.output                  ? SILENT
-           : Settings.hangul                   ? HANGUL
-                                               : LISTING;
-    listing = mode == LISTING;
-    shortway = listing || mode == HANGUL;
-    return mode;
-}
-
-// Writes a piece by the whole procedure: traces and flushes.  Out of the
-// scan's loop: under the plain listing few pieces come here.
-[[gnu::noinline]] void writeanypiece(const char* text, Piece kind) {
-    pieceline(text, kind);
-    if (kind == Piece::INPUTEND ||
-        (sink == STREAM && (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || Settings.debug2 || Settings.debug5)))
-        flush();
-}
-
-// Copies a short piece's text, up to SHORTPIECE bytes, at outend(); gives
-// its length, or -1 for a longer one.
-constexpr std::size_t SHORTPIECE = 16;
-int copyshort(const char* text) {
+// Under the listing and Hangul alike a piece of one byte is its own text,
+// and in the listing its line: one copy into the buffer.
+void putbyteline(char c, bool listing) {
     char* out = outend();
-    std::size_t n = 0;
-    while (n < SHORTPIECE && text[n]) {
-        out[n] = text[n];
-        ++n;
-    }
-    return text[n] ? -1 : static_cast<int>(n);
-}
-
-// After a line the next one's mode is asked anew.
-void nextline() {
-    mode = ASK;
-    listing = false;
-    shortway = false;
-}
-
-// The end of a line under the listing and Hangul: the line's last bytes,
-// two line ends or one.
-void endline(std::size_t n) {
-    nextline();
-    char* out = outend();
-    out[0] = '\n';
+    out[0] = c;
     out[1] = '\n';
-    took(n);
-    if (sink == STREAM) flush();
+    took(listing ? 2 : 1);
 }
 
-// An unconverted line, or its line end, under the listing and Hangul.
-void unconverted(const char* text) {
-    nextline();
-    put(text, std::strlen(text));
-    if (sink == STREAM) flush();
+// A jamo's text where it has no Hangul or in the listing: "<", the nath
+// character, its spelling and ">".
+void putjamo(unsigned jamo) {
+    putbyte('<');
+    putbyte(Settings.nath);
+    const char* spelling = nathspelling(jamo);
+    put(spelling, std::strlen(spelling));
+    putbyte('>');
 }
 
-// The short way of a piece written as Hangul text, a plain piece that is
-// no KS code being its text (a syllable comes by writesyllable).  Whether
-// it took the piece.  Out of line, so that the scan's loop holds the
-// listing's short way alone.
-[[gnu::noinline]] bool hangulpiece(const char* text, Piece kind) {
-    if (kind == Piece::PLAIN && text[0] != '<') {
-        if (const int n = copyshort(text); n >= 0) {
-            took(static_cast<std::size_t>(n));
-            return true;
+// The listing: a line of its own for every piece, and each word line after
+// its last syllable's.
+void listline(const Line& line) {
+    int word = 0;
+    for (int i = 0; i < line.count; ++i) {
+        const Piece& piece = line.piece[i];
+        switch (piece.kind) {
+            case PieceKind::SYLLABLE:
+                putpooled(keyline(piece.value));
+                break;
+            case PieceKind::PLAIN:
+            case PieceKind::KSCODE:
+                if (piece.length == 1) {
+                    putbyteline(line.text[piece.at], true);
+                } else {
+                    putbytes(line, piece);
+                    putbyte('\n');
+                }
+                break;
+            case PieceKind::JAMO:
+                putjamo(piece.value);
+                putbyte('\n');
+                break;
+            case PieceKind::SWITCH:
+                break;
         }
-    } else if (kind == Piece::LINEEND) {
-        endline(1);
-        return true;
-    } else if (kind == Piece::UNCONVERTED) {
-        unconverted(text);
-        return true;
+        for (; word < line.words && line.word[word].first + line.word[word].syllables - 1 == i; ++word)
+            putwords(line, line.word[word]);
     }
-    return false;
+    putbyte('\n');
+    putbyte('\n');
+}
+
+// Hangul text: a syllable as its Hangul, a standalone jamo as its
+// compatibility jamo, a KS code in the form "<ks:xxxx>" as its character,
+// each where it has one, and every other piece as it is.
+void hangulline(const Line& line) {
+    for (int i = 0; i < line.count; ++i) {
+        const Piece& piece = line.piece[i];
+        switch (piece.kind) {
+            case PieceKind::SYLLABLE:
+                putpooled(keyline(piece.value));
+                break;
+            case PieceKind::KSCODE:
+                if (const char* c = piece.value != NOKSCODE ? ksutf8(piece.value) : nullptr) {
+                    put(c, std::strlen(c));
+                    break;
+                }
+                [[fallthrough]];
+            case PieceKind::PLAIN:
+                if (piece.length == 1)
+                    putbyteline(line.text[piece.at], false);
+                else
+                    putbytes(line, piece);
+                break;
+            case PieceKind::JAMO: {
+                char hangul[HANGULSIZE];
+                if (const int n = nathhangul(piece.value, hangul))
+                    put(hangul, static_cast<std::size_t>(n));
+                else
+                    putjamo(piece.value);
+                break;
+            }
+            case PieceKind::SWITCH:
+                break;
+        }
+    }
+    putbyte('\n');
 }
 
 }  // namespace
 
-void writewords(const char* spellings, const char* words) {
-    if (!Settings.output || !words[0]) return;
-    put(formatbuf, spellingfield(spellings));
-    put(words, std::strlen(words));
-    putbyte('\n');
-    if (Settings.debug2 || Settings.debug5) flush();
+void writeprepare() {
+    if (poolmade && Settings.jnew == pooljnew && Settings.dump == pooldump && Settings.utf8 == poolutf8 &&
+        Settings.hangul == poolhangul)
+        return;
+    std::memset(pooled, 0, sizeof pooled);
+    for (std::size_t i = 0; i < keyedcount; ++i) bykey[keyed[i]] = {};
+    keyedcount = 0;
+    poolused = 0;
+    poolmade = true;
+    pooljnew = Settings.jnew;
+    pooldump = Settings.dump;
+    poolutf8 = Settings.utf8;
+    poolhangul = Settings.hangul;
 }
 
-void writesyllable(unsigned key) {
-    // A syllable's line by its key, and likewise its Hangul text.
-    if (shortway || (mode == ASK && (askmode(), shortway))) {
-        putpooled(keyline(key));
-        return;
+void writeline(const Line& line) {
+    if (sink == UNDECIDED) choosesink();
+    mode = !Settings.output ? SILENT : Settings.hangul ? HANGUL : LISTING;
+    if (!line.converted) {
+        // traced only where it is not written (silent)
+        if (mode != SILENT) {
+            put(line.text, static_cast<std::size_t>(line.length));
+            putbyte('\n');
+        } else if (Settings.debug2) {
+            std::fwrite(line.text, 1, static_cast<std::size_t>(line.length), stderr);
+            std::fputc('\n', stderr);
+        }
+    } else if (mode == LISTING) {
+        listline(line);
+    } else if (mode == HANGUL) {
+        hangulline(line);
     }
-    writepiece(keysyllable(key), Piece::SYLLABLE);
+    if (sink == STREAM) flush();
 }
 
-void writepiece(const char* text, Piece kind) {
-    // Under the plain listing a syllable, a short plain piece (mostly one
-    // byte) and the end of a line are each one copy into the buffer:
-    // nothing traced, and nothing flushed but at the end of a line that
-    // goes to the stream.
-    // A piece of one byte is its own text, and in the listing its line.
-    if (kind == Piece::PLAIN && text[0] && !text[1] && (shortway || (mode == ASK && (askmode(), shortway)))) {
-        char* out = outend();
-        out[0] = text[0];
-        out[1] = '\n';
-        took(listing ? 2 : 1);
-        return;
-    }
-    if (listing || (mode == ASK && askmode() == LISTING)) {
-        if (kind == Piece::SYLLABLE) {
-            if (const int key = syllablekey(text); key >= 0) {
-                putpooled(keyline(static_cast<unsigned>(key)));
-                return;
-            }
-        } else if (kind == Piece::PLAIN) {
-            char* out = outend();
-            if (const int n = copyshort(text); n >= 0) {
-                out[n] = '\n';
-                took(static_cast<std::size_t>(n) + 1);
-                return;
-            }
-        } else if (kind == Piece::LINEEND) {
-            endline(2);
+void writeend() { flush(); }
+
+void tracepiece(const Line& line, const Piece& piece) {
+    char text[LONGESTSYLLABLE + 1];
+    switch (piece.kind) {
+        case PieceKind::PLAIN:
+        case PieceKind::KSCODE:
+            std::fwrite(line.text + piece.at, 1, piece.length, stderr);
             return;
-        } else if (kind == Piece::UNCONVERTED) {
-            unconverted(text);
+        case PieceKind::SYLLABLE:
+            keytext(piece.value, text);
+            std::fprintf(stderr, syllableindex(text) < 0 ? "<#%s>" : "<%s>", text);
+            return;
+        case PieceKind::JAMO: {
+            const char* spelling = nathspelling(piece.value);
+            std::fprintf(stderr, syllableindex(spelling) < 0 ? "<#%s>" : "<*%s>", spelling);
             return;
         }
-    } else if (mode == HANGUL && hangulpiece(text, kind)) {
-        return;
-    } else if (mode == SILENT && kind != Piece::INPUTEND) {
-        // Nothing is written and nothing traced.
-        if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED) nextline();
-        return;
+        case PieceKind::SWITCH:
+            return;
     }
-    if (kind == Piece::LINEEND || kind == Piece::UNCONVERTED || kind == Piece::INPUTEND) nextline();
-    writeanypiece(text, kind);
 }
+
+void tracelineend() { std::fputc('\n', stderr); }

@@ -1,25 +1,21 @@
 // The output writer: every byte of standard output, and the piece trace.
+// It formats a whole cut line (hangul/line.h) from its pieces and word
+// lines, asking the hanja tables for candidates and words.
 #pragma once
 
-#include <cstdint>
+#include "hangul/line.h"
 
-// What the scanner hands over.
-enum class Piece : std::uint8_t {
-    PLAIN,        // a piece of a converted line that is no syllable
-    SYLLABLE,     // a syllable's canonical spelling: its Hanja are listed
-    JAMO,         // a standalone jamo's spelling, without the nath character
-    LINEEND,      // the end of a converted line, text "\n"
-    UNCONVERTED,  // a line that is not converted, then its "\n": written as they are
-    INPUTEND,     // the end of input, text nullptr
-};
+// Takes in the settings that shape an output line (jnew, dump, utf8,
+// hangul); made again whenever they change.
+void writeprepare();
 
-// Writes one piece (and traces it under debug2).
-void writepiece(const char* text, Piece kind);
+// Writes the line: under the listing a line per piece, and the word lines;
+// under hangul one line of text; an unconverted line as it is.
+void writeline(const Line& line);
 
-// Writes the syllable of the key (jamo.h) as the piece of its spelling.
-void writesyllable(unsigned key);
+// The end of input: what is buffered is written.
+void writeend();
 
-// The word line of a sequence of syllables: their spellings joined with
-// "-", padded as a syllable's, then the words.  Nothing when words is
-// empty.
-void writewords(const char* spellings, const char* words);
+// The trace of a piece under debug2, on standard error, and of a line's end.
+void tracepiece(const Line& line, const Piece& piece);
+void tracelineend();

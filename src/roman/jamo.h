@@ -1,31 +1,12 @@
-// Jamo spelling tables: how every initial, vowel and final consonant, and
-// every standalone jamo, is written in Latin letters.
+// The parser's jamo tables: the rows of hangul/jamorows.h grouped for the
+// table walk, and the walk's lookups by the classes of a text's first two
+// characters.
 #pragma once
 
 #include <cstdint>
 
 #include "ground/text.h"
-#include "hanja/catalogue.h"  // MODERNSYLLABLES
-
-struct JamoSpelling {
-    const char* spelling;  // canonical spelling; nullptr ends a table
-    const char* voiced;
-    const char* alt1;
-    const char* alt2;
-    const char* alt3;
-    std::uint16_t voiceflag;
-    std::uint16_t jamoclass;
-};
-
-extern const JamoSpelling initials[];
-extern const JamoSpelling seoxinitials[];
-extern const JamoSpelling vowels[];
-extern const JamoSpelling seoxvowels[];
-extern const JamoSpelling finals1[];
-extern const JamoSpelling finals2[];
-extern const JamoSpelling seoxfinals[];
-extern const JamoSpelling nathjamo[];
-extern const JamoSpelling seoxnathjamo[];
+#include "hangul/syllable.h"
 
 // The strings of a table grouped by their first byte.  A string can match
 // a text only when it begins with the text's first letter folded to lower
@@ -36,56 +17,8 @@ struct JamoCandidate {
     const char* string;
     const char* spelling;  // the spelling of the string's row
     std::uint8_t length;   // of the string
-    std::uint8_t row;      // its row's number among the rows of its kind (below); 0 for standalone jamo
+    std::uint8_t row;      // its row's number among the rows of its kind (hangul/syllable.h)
 };
-
-// A syllable's rows in one number, its key: the number of its initial's
-// row (0 for none), its vowel's and its final's (0 for none), five bits
-// each.  The rows of a kind are numbered from 1 across its tables: the
-// extension initials then the initials, the extension vowels then the
-// vowels, the extension finals, finals1 then finals2.
-constexpr int KEYVOWEL = 5, KEYFINAL = 10;
-constexpr unsigned KEYROW = 31;
-
-// What a syllable takes of a row: its spelling packed into 32 bits, the
-// first byte the lowest; the spelling's length; its share of a modern
-// syllable's number.  A modern syllable's number, its offset from U+AC00,
-// is the sum of its parts' shares: initial * 588 + vowel * 28 + final, in
-// the jamo orders of Unicode (no initial: ieung; no final: 0).  A row of
-// the extension tables, which no modern syllable has, shares NOTMODERN,
-// which takes every sum out of the range.
-struct JamoRow {
-    std::uint32_t packed;
-    std::uint8_t length;
-    std::uint16_t syllablepart;
-};
-constexpr std::uint16_t NOTMODERN = 0x4000;
-constexpr std::uint16_t NOINITIALPART = 11 * 588;
-
-// By kind (initial, vowel, final) and row number; row 0 of the initials is
-// none (ieung's share), of the finals none.
-struct JamoRows {
-    JamoRow row[3][KEYROW + 1];
-};
-extern const JamoRows jamorows;
-
-// The longest spelling of a syllable built from the tables: the longest
-// initial, vowel and final spellings together.
-constexpr int LONGESTSYLLABLE = 8;
-
-// The spelling of the syllable of the key, packed into 64 bits as a row's.
-inline std::uint64_t keyspelling(unsigned key) {
-    const JamoRow& i = jamorows.row[0][key & KEYROW];
-    const JamoRow& v = jamorows.row[1][key >> KEYVOWEL & KEYROW];
-    const JamoRow& f = jamorows.row[2][key >> KEYFINAL & KEYROW];
-    return i.packed | std::uint64_t{v.packed} << (8 * i.length) | std::uint64_t{f.packed} << (8 * (i.length + v.length));
-}
-
-// Its number as a modern syllable, MODERNSYLLABLES or more for none.
-inline unsigned keynumber(unsigned key) {
-    return jamorows.row[0][key & KEYROW].syllablepart + jamorows.row[1][key >> KEYVOWEL & KEYROW].syllablepart +
-           jamorows.row[2][key >> KEYFINAL & KEYROW].syllablepart;
-}
 
 // For the parser's tables the walk is a lookup.  Only three characters of
 // a text can decide it: its first letter folded to lower case, its second
@@ -251,18 +184,3 @@ inline const JamoCandidate* jamolookup(const char* text, const JamoIndex& index,
     }
     return nullptr;
 }
-
-// Room for the Hangul of a syllable: three jamo of three bytes and a NUL.
-constexpr int HANGULSIZE = 16;
-
-// The Hangul of a syllable's canonical spelling, in UTF-8 and NUL-terminated,
-// into out (HANGULSIZE bytes): the modern syllable (U+AC00 to U+D7A3) whose
-// spelling it is, else the conjoining jamo of its initial (ieung for none),
-// vowel and final, which the extension tables may give.  Gives the length;
-// 0, with out empty, where no rows spell the syllable or one has no jamo.
-int syllablehangul(const char* spelling, char* out);
-
-// The compatibility jamo (U+3131 to U+318E) of a standalone jamo's spelling,
-// in UTF-8 into out (HANGULSIZE bytes); gives its length, 0 where the row of
-// that spelling has none or there is no such row.
-int nathhangul(const char* spelling, char* out);

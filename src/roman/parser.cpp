@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr int SYLSIZE = 20;
-char sylbuf[SYLSIZE];    // the last syllable given
-std::uint16_t sylkey;    // its key (jamo.h)
-
 // Every trial starts at least one character further on than the parse that
 // makes it, so a parse of length characters nests at most length - 1 trials.
 // Storage is sized for every length the 16-bit argument can hold, not only
@@ -74,15 +70,11 @@ constexpr unsigned tailfinal(unsigned tail) { return tail & ~unsigned{TAILGIVES}
 // after it, the finals and their trials), so parses whose vowels end at the
 // same position ("kka" and "ka" in "kkakka") share it.
 struct MemoHead {
-    // Which line: its number, counted by the driver for every line it
-    // reads, and where it ends; and the settings.
-    long line;
+    // The line: where it ends.
     const char* end;
-    Flag seox, capon, debug5;
-    char delim;
-    bool made;
-    int high;  // no position above this one is known
-    // isboundary under these settings, by atsign and byte.
+    bool traced;  // debug5
+    int high;     // no position above this one is known
+    // isboundary under the settings, by atsign and byte.
     std::uint8_t boundary[2][256];
     // The class (jamo.h) of a byte that comes first in a pair after a
     // syllable's first letter, folded; 0 where it ends the syllable there
@@ -113,56 +105,17 @@ bool ends(const char* p, int atsign) { return memo.boundary[atsign][static_cast<
 template <bool SEOX, bool FOLD>
 void recognise(const char* end, int length);
 
-// Makes the memo that of the line ending at end, unless it already is.
-void sameline(const char* end) {
-    if (memo.made && end == memo.end && Settings.lineno == memo.line && Settings.seox == memo.seox &&
-        Settings.capon == memo.capon && Settings.delim == memo.delim && Settings.debug5 == memo.debug5)
-        return;
-    if (!memo.made || Settings.capon != memo.capon || Settings.delim != memo.delim)
-        for (int atsign : {0, 1})
-            for (int c = 0; c < 256; ++c) {
-                const char byte = static_cast<char>(c);
-                memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
-                memo.inner[c] = memo.boundary[1][c] ? 0 : jamoclasses.of[1][c];
-            }
-    // The letters after the first are folded unless capon is set.
-    memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
-    memo.boundedruns = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
-    std::memset(memo.at, 0, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
-    memo.high = 0;
-    memo.made = true;
-    memo.line = Settings.lineno;
-    memo.end = end;
-    memo.seox = Settings.seox;
-    memo.capon = Settings.capon;
-    memo.delim = Settings.delim;
-    memo.debug5 = Settings.debug5;
-}
-
 // The table walk under the case rule of capon.
 inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& matched) {
     return jamolookup(text, index, !Settings.capon, matched);
 }
 
 // A syllable's key from its initial and vowel strings and its final's match.
-std::uint16_t syllablekey(const JamoCandidate* initial, const JamoCandidate* vowel, unsigned final) {
+std::uint16_t keyof(const JamoCandidate* initial, const JamoCandidate* vowel, unsigned final) {
     return static_cast<std::uint16_t>((initial ? initial->row : 0) | vowel->row << KEYVOWEL |
                                       matchrow(final) << KEYFINAL);
 }
 
-// Writes the syllable of the key into sylbuf as a string; gives sylbuf.
-const char* give(unsigned key) {
-    const std::uint64_t spelling = keyspelling(key);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(sylbuf, &spelling, 8);  // one store for the eight bytes
-    } else {
-        for (int i = 0; i < 8; ++i) sylbuf[i] = static_cast<char>(spelling >> (8 * i));
-    }
-    sylbuf[8] = '\0';
-    sylkey = static_cast<std::uint16_t>(key);
-    return sylbuf;
-}
-static_assert(LONGESTSYLLABLE <= 8);
 
 // A parse on the frame stack.  Its position is its length before the end
 // of the line.
@@ -200,7 +153,7 @@ bool remember(const Frame& f, bool outcome) {
     memo.at[n].parses |= parsedbit(f.mustinitial) | (outcome ? gavebit(f.mustinitial) : 0);
     if (n > memo.high) memo.high = n;
     if (outcome)
-        memo.found[n] = {syllablekey(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
+        memo.found[n] = {keyof(f.initial, f.vowel, f.final), static_cast<std::uint8_t>(f.consumed)};
     return outcome;
 }
 
@@ -208,7 +161,7 @@ bool remember(const Frame& f, bool outcome) {
 // the tests that end the syllable at its vowel, up to the trial after the
 // vowel.
 Step begin(Frame& f, const char* text) {
-    if (Settings.debug5) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
+    if (memo.traced) std::fprintf(stderr, "zvsyllable(\"%s\")", text);
     int length = f.length;
     int matched;
     f.initial = find(text, Settings.seox ? seoxthenordinaryinitials : initialsindex, matched);
@@ -621,9 +574,23 @@ int isboundary(const char* p, int capon, int atsign) {
     return capon && upper ? 1 : 0;
 }
 
-void syllableline(const char* end, int length) {
-    sameline(end);
-    if (length > memo.high) memo.high = length;
+void parseprepare() {
+    for (int atsign : {0, 1})
+        for (int c = 0; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            memo.boundary[atsign][c] = static_cast<std::uint8_t>(isboundary(&byte, Settings.capon, atsign));
+            memo.inner[c] = memo.boundary[1][c] ? 0 : jamoclasses.of[1][c];
+        }
+    // The letters after the first are folded unless capon is set.
+    memo.variant = static_cast<std::uint8_t>(2 * (Settings.seox != 0) + !Settings.capon);
+    memo.boundedruns = jamoclasses.of[1][static_cast<unsigned char>(Settings.delim)] == 0;
+    memo.traced = Settings.debug5;
+}
+
+void parseline(const char* end, int length) {
+    std::memset(memo.at, 0, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
+    memo.end = end;
+    memo.high = length;
 }
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
@@ -638,15 +605,12 @@ int knownkey(std::int16_t length, std::int16_t& consumed) {
     return found.key;
 }
 
-const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
-                       std::int16_t& vowelseen, int mustinitial) {
+int zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed, int mustinitial) {
     consumed = 0;
-    vowelseen = 0;
-    const bool traced = Settings.debug5;
+    const bool traced = memo.traced;
     // Most pieces that are not syllables begin with a blank or a mark: they
     // need no parse, unless its trace is asked for.
-    if (!traced && !syllablemaybegins(text[0])) return nullptr;
-    sameline(text + length);
+    if (!traced && !syllablemaybegins(text[0])) return -1;
     const int initial = mustinitial ? 1 : 0;
     if (length > 0) {
         std::uint8_t known = memo.at[length].parses;
@@ -661,61 +625,29 @@ const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& cons
             parse(text + length, length, initial);  // a remembered syllable is parsed anew for its trace
         }
         known = memo.at[length].parses;
-        if (!(known & gavebit(initial))) return nullptr;
-        vowelseen = 1;
+        if (!(known & gavebit(initial))) return -1;
         const Found& found = memo.found[length];
         consumed = found.consumed;
-        return give(found.key);
+        return found.key;
     }
     // A parse that ends the line at once has nowhere to be remembered.
-    if (!parse(text + length, length, initial)) return nullptr;
-    vowelseen = 1;
+    if (!parse(text + length, length, initial)) return -1;
     const Frame& f = frames[0];
     consumed = f.consumed;
-    return give(syllablekey(f.initial, f.vowel, f.final));
+    return keyof(f.initial, f.vowel, f.final);
 }
 
-const char* keysyllable(unsigned key) { return give(key); }
-
-int syllablekey(const char* text) { return text == sylbuf ? sylkey : -1; }
-
-int syllablenumber(const char* text) {
-    const unsigned number = text == sylbuf ? keynumber(sylkey) : MODERNSYLLABLES;
-    return number < MODERNSYLLABLES ? static_cast<int>(number) : -1;
-}
-
-const char* nathsyllable(const char* text, std::int16_t& consumed, std::int16_t& vowelseen) {
+int nathsyllable(const char* text, std::int16_t& consumed) {
     consumed = 0;
-    vowelseen = 0;
     // A NUL never marks a jamo: nothing may be read beyond the line's end.
-    if (*text == '\0' || *text != Settings.nath) return nullptr;
+    if (*text == '\0' || *text != Settings.nath) return -1;
     int matched;
     const JamoCandidate* jamo = Settings.seox ? find(text + 1, seoxnathjamoindex, matched) : nullptr;
+    const unsigned table = jamo ? NATHSEOX : 0;
     if (!jamo) jamo = find(text + 1, nathjamoindex, matched);
-    if (!jamo) return nullptr;
+    if (!jamo) return -1;
     consumed = static_cast<std::int16_t>(matched + 1);
-    return jamo->spelling;
+    return static_cast<int>(table | jamo->row);
 }
 
 bool syllablemaybegins(char c) { return jamobegins.syllable[Settings.seox != 0][static_cast<unsigned char>(c)]; }
-
-namespace {
-
-// What syllablekeep() set aside: the memo's head and what it knew of
-// parses and tails.  The syllables it knew need no copy: those of a
-// position are the same whichever parse found them.
-MemoHead kepthead;
-Known keptat[MAXLENGTH + 1];
-
-}  // namespace
-
-void syllablekeep() {
-    kepthead = memo;
-    std::memcpy(keptat, memo.at, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
-}
-
-void syllablerestore() {
-    std::memset(memo.at, 0, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
-    static_cast<MemoHead&>(memo) = kepthead;
-    std::memcpy(memo.at, keptat, sizeof memo.at[0] * (static_cast<std::size_t>(memo.high) + 1));
-}

@@ -1,8 +1,24 @@
-// The line scanner: cuts one line into pieces for the output writer.
+// The line scanner: cuts one converted line into the line's pieces
+// (hangul/line.h), every byte in one, and writes nothing.  The driver hands
+// the cut line on to the stages and the writer.
 #pragma once
 
-#include <cstdint>
+#include "hangul/line.h"
 
-// text is a NUL-terminated line of length characters, or nullptr for the
-// end of input.  With convert clear the line is written unchanged.
-void scanline(const char* text, std::int16_t length, int convert);
+// Takes in the settings that shape a cut (and a parse); made again whenever
+// they change.
+void cutprepare();
+
+// Cuts the NUL-terminated line text of length characters (no NUL among
+// them) into line, which keeps pointing at text.
+void cutline(Line& line, const char* text, int length);
+
+// The same piece by piece, for a trace of each piece as it is cut:
+// cutstart, then cutpieces with one set until it gives false.  Each call
+// cuts the next piece or the next few (a row of syllables), so that the
+// parser's trace of the attempts for a piece comes before the piece's.
+void cutstart(Line& line, const char* text, int length);
+bool cutpieces(Line& line, bool one);
+
+// A line that is not converted: its text is written as it is.
+void cutunconverted(Line& line, const char* text, int length);
