@@ -296,34 +296,47 @@ void putjamo(unsigned jamo) {
     putbyte('>');
 }
 
-// The listing: a line of its own for every piece, and each word line after
-// its last syllable's.
-void listline(const Line& line) {
-    int word = 0;
-    for (int i = 0; i < line.count; ++i) {
-        const Piece& piece = line.piece[i];
-        switch (piece.kind) {
-            case PieceKind::SYLLABLE:
-                putpooled(keyline(piece.value));
-                break;
-            case PieceKind::PLAIN:
-            case PieceKind::KSCODE:
-                if (piece.length == 1) {
-                    putbyteline(line.text[piece.at], true);
-                } else {
-                    putbytes(line, piece);
-                    putbyte('\n');
-                }
-                break;
-            case PieceKind::JAMO:
-                putjamo(piece.value);
+// A piece's line in the listing; inlined, a call would cost what the piece does.
+[[gnu::always_inline]] inline void listpiece(const char* text, const Piece& piece) {
+    switch (piece.kind) {
+        case PieceKind::SYLLABLE:
+            putpooled(keyline(piece.value));
+            return;
+        case PieceKind::PLAIN:
+        case PieceKind::KSCODE:
+            if (piece.length == 1) {
+                putbyteline(text[piece.at], true);
+            } else {
+                put(text + piece.at, piece.length);
                 putbyte('\n');
-                break;
-            case PieceKind::SWITCH:
-                break;
+            }
+            return;
+        case PieceKind::JAMO:
+            putjamo(piece.value);
+            putbyte('\n');
+            return;
+        case PieceKind::SWITCH:
+            return;
+    }
+}
+
+// The listing: a line of its own for every piece, and each word line after
+// its last syllable's.  The line's fields are read into locals once: the
+// stores of the output's bytes might change them for all the compiler knows.
+void listline(const Line& line) {
+    const char* const text = line.text;
+    const Piece* piece = line.piece;
+    const Piece* const end = piece + line.count;
+    if (line.words == 0) {
+        for (; piece < end; ++piece) listpiece(text, *piece);
+    } else {
+        const WordLine* word = line.word;
+        const WordLine* const lastword = word + line.words;
+        for (; piece < end; ++piece) {
+            listpiece(text, *piece);
+            const int at = static_cast<int>(piece - line.piece);
+            for (; word < lastword && word->first + word->syllables - 1 == at; ++word) putwords(line, *word);
         }
-        for (; word < line.words && line.word[word].first + line.word[word].syllables - 1 == i; ++word)
-            putwords(line, line.word[word]);
     }
     putbyte('\n');
     putbyte('\n');

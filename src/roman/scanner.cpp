@@ -85,25 +85,30 @@ bool capitalsdivide(const char* text, int length) {
     return rest == 0;
 }
 
-void addpiece(Line& line, int at, int length, PieceKind kind, unsigned value = 0) {
-    line.piece[line.count++] = {static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(length),
-                                static_cast<std::uint16_t>(value), kind};
-}
-
-// The scan's place in the line: at, left bytes before its end.
+// The scan's place in the line: p, left bytes before its end, and where
+// its next piece goes.  Kept in registers through the scan, and written
+// back to the line once.
 struct Place {
-    Line& line;
-    int at;
+    const char* text;  // the line's
+    const char* p;
     int left;
-    const char* p() const { return line.text + at; }
+    Piece* out;
+    char delim;
     void take(int n) {
-        at += n;
+        p += n;
         left -= n;
     }
-    // A piece of the next n bytes (fewer at the line's end).
+    // A piece of the next n bytes, all of them before the line's end.
     void piece(int n, PieceKind kind, unsigned value = 0) {
+        *out++ = {static_cast<std::uint16_t>(p - text), static_cast<std::uint16_t>(n), static_cast<std::uint16_t>(value),
+                  kind};
+        take(n);
+    }
+    // The same for a character of n bytes that the line may end within.
+    void character(int n, PieceKind kind, unsigned value = 0) {
         const int k = n < left ? n : left;
-        addpiece(line, at, k, kind, value);
+        *out++ = {static_cast<std::uint16_t>(p - text), static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(value),
+                  kind};
         take(n);
     }
 };
@@ -112,7 +117,7 @@ struct Place {
 // dropped after it.
 void syllable(Place& place, int key, int consumed) {
     int n = consumed;
-    if (place.left > n && place.p()[n] == Settings.delim) ++n;
+    if (place.left > n && place.p[n] == place.delim) ++n;
     place.piece(n, PieceKind::SYLLABLE, static_cast<unsigned>(key));
 }
 
@@ -124,7 +129,7 @@ void syllable(Place& place, int key, int consumed) {
 constexpr int LONGROW = 4;  // syllables in a row before the rest is taken here
 [[gnu::noinline]] void knownrow(Place& place, int key, std::int16_t consumed) {
     do syllable(place, key, consumed);
-    while (place.left > 0 && syllableonly(place.p()) &&
+    while (place.left > 0 && syllableonly(place.p) &&
            (key = knownkey(static_cast<std::int16_t>(place.left), consumed)) >= 0);
 }
 
@@ -137,23 +142,23 @@ void syllablerow(Place& place, int key, std::int16_t consumed) {
     do {
         syllable(place, key, consumed);
         if (++inrow == LONGROW) {
-            if (place.left > 0 && syllableonly(place.p()) &&
+            if (place.left > 0 && syllableonly(place.p) &&
                 (key = knownkey(static_cast<std::int16_t>(place.left), consumed)) >= 0)
                 knownrow(place, key, consumed);
             return;
         }
-    } while (place.left > 0 && syllableonly(place.p()) &&
-             (key = linekey(place.p(), static_cast<std::int16_t>(place.left), consumed)) >= 0);
+    } while (place.left > 0 && syllableonly(place.p) &&
+             (key = linekey(place.p, static_cast<std::int16_t>(place.left), consumed)) >= 0);
 }
 
 // Switches recognition at the place where the switch text with (n bytes)
 // stands; an empty one matches everywhere without taking a character, and
 // switches at most once at one position that way.
-bool switchto(Place& place, const char* with, std::size_t n, Flag on) {
-    const char* p = place.p();
+bool switchto(Place& place, const char*& switchedat, const char* with, std::size_t n, Flag on) {
+    const char* p = place.p;
     if (n > 0 && (p[0] != with[0] || std::strncmp(p, with, n) != 0)) return false;
-    if (n == 0 && place.line.switchedat == p) return false;
-    if (n == 0) place.line.switchedat = p;
+    if (n == 0 && switchedat == p) return false;
+    if (n == 0) switchedat = p;
     place.piece(static_cast<int>(n), PieceKind::SWITCH);
     Settings.inzv = on;
     return true;
@@ -162,13 +167,13 @@ bool switchto(Place& place, const char* with, std::size_t n, Flag on) {
 // The pieces that are no syllable, tried before one: a Shift-JIS or UTF-8
 // character, a KS code, the switch texts, and a byte that begins nothing
 // else.  Whether it took one.
-bool otherpiece(Place& place, std::uint8_t bits) {
-    const char* p = place.p();
+bool otherpiece(Place& place, const char*& switchedat, std::uint8_t bits) {
+    const char* p = place.p;
     if (bits & LEAD) {
         // Under utf8 a UTF-8 character stands where a Shift-JIS one would;
         // any other byte goes on to the tests that follow.
         if (!Settings.utf8) {
-            place.piece(2, PieceKind::PLAIN);
+            place.character(2, PieceKind::PLAIN);
             return true;
         }
         char32_t c;
@@ -179,15 +184,15 @@ bool otherpiece(Place& place, std::uint8_t bits) {
     }
     int code;
     if ((bits & KS) && kscodeat(p, code)) {
-        place.piece(9, PieceKind::KSCODE, code < 0 ? NOKSCODE : static_cast<unsigned>(code));
+        place.character(9, PieceKind::KSCODE, code < 0 ? NOKSCODE : static_cast<unsigned>(code));
         return true;
     }
     if (!Settings.inzv) {
-        if ((bits & ZVON) && switchto(place, Settings.zvon, std::strlen(Settings.zvon), 1)) return true;
+        if ((bits & ZVON) && switchto(place, switchedat, Settings.zvon, std::strlen(Settings.zvon), 1)) return true;
         place.piece(1, PieceKind::PLAIN);
         return true;
     }
-    if ((bits & ZVOFF) && switchto(place, Settings.zvoff, std::strlen(Settings.zvoff), 0)) return true;
+    if ((bits & ZVOFF) && switchto(place, switchedat, Settings.zvoff, std::strlen(Settings.zvoff), 0)) return true;
     // A blank or a mark begins no syllable, no jamo and no run of letters:
     // it is a piece of its own, without asking the parser (unless its
     // trace of the attempt is asked for).
@@ -201,13 +206,13 @@ bool otherpiece(Place& place, std::uint8_t bits) {
 // A syllable, a standalone jamo, a run of letters or a byte at the place,
 // which may begin a syllable or a jamo.
 void wordpiece(Place& place, std::uint8_t bits, bool traced) {
-    const char* p = place.p();
+    const char* p = place.p;
     const bool capitals = (bits & CAPITAL) && Settings.capon && capcount(p) >= 2;
     if (!capitals || capitalsdivide(p, place.left)) {
         std::int16_t consumed;
         if (const int jamo = bits & NATH ? nathsyllable(p, consumed) : -1; jamo >= 0) {
             int n = consumed;
-            if (place.left > n && p[n] == Settings.delim) ++n;
+            if (place.left > n && p[n] == place.delim) ++n;
             place.piece(n, PieceKind::JAMO, static_cast<unsigned>(jamo));
             return;
         }
@@ -230,6 +235,27 @@ void wordpiece(Place& place, std::uint8_t bits, bool traced) {
     place.piece(1, PieceKind::PLAIN);
 }
 
+// The scan from the place on: the whole line, or with ONE set up to its
+// next piece.
+template <bool ONE>
+void scan(Place& place, const char*& switchedat) {
+    const bool traced = Settings.debug5;
+    while (place.left > 0) {
+        [[maybe_unused]] const Piece* before = place.out;
+        const std::uint8_t bits = classes.of[static_cast<unsigned char>(*place.p)];
+        // A byte that may begin nothing is a piece of its own, whether
+        // recognition is on or off.  Most other pieces begin with a
+        // lower-case letter that may begin a syllable and nothing else:
+        // such a byte goes straight to the parse.
+        if (bits == 0)
+            place.piece(1, PieceKind::PLAIN);
+        else if ((bits == (WORDY | BEGINS) && Settings.inzv) || !otherpiece(place, switchedat, bits))
+            wordpiece(place, bits, traced);
+        if constexpr (ONE)
+            if (place.out > before) return;
+    }
+}
+
 }  // namespace
 
 void cutprepare() {
@@ -248,23 +274,18 @@ void cutstart(Line& line, const char* text, int length) {
     parseline(text + length, length);
 }
 
-bool cutpieces(Line& line, bool one) {
-    Place place{line, line.cutat, line.length - line.cutat};
-    const bool traced = Settings.debug5;
-    while (place.left > 0) {
-        const int before = line.count;
-        const std::uint8_t bits = classes.of[static_cast<unsigned char>(*place.p())];
-        // A byte that may begin nothing is a piece of its own, whether
-        // recognition is on or off.  Most other pieces begin with a
-        // lower-case letter that may begin a syllable and nothing else:
-        // such a byte goes straight to the parse.
-        if (bits == 0)
-            place.piece(1, PieceKind::PLAIN);
-        else if ((bits == (WORDY | BEGINS) && Settings.inzv) || !otherpiece(place, bits))
-            wordpiece(place, bits, traced);
-        if (one && line.count > before) break;
-    }
-    line.cutat = place.at;
+
+// Every call the scan makes per piece (the parser's above all) is inlined
+// here: the pieces are mostly a byte or a syllable, and a call costs about
+// what the work for one does.
+[[gnu::flatten]] bool cutpieces(Line& line, bool one) {
+    Place place{line.text, line.text + line.cutat, line.length - line.cutat, line.piece + line.count, Settings.delim};
+    if (one)
+        scan<true>(place, line.switchedat);
+    else
+        scan<false>(place, line.switchedat);
+    line.cutat = static_cast<int>(place.p - line.text);
+    line.count = static_cast<int>(place.out - line.piece);
     return place.left > 0;
 }
 
