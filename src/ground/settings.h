@@ -4,7 +4,9 @@
 // TARVIK reads it or only stores it for its sibling filters.  Fields are read
 // and written directly; the writers are the option routines, the driver
 // (lineno, capon at start, optmode after the command line) and the line
-// scanner (inzv).
+// scanner (inzv).  Whoever changes them between lines then calls the
+// driver's settingschanged(), which makes the tables they shape anew, so
+// that no line's work compares settings.
 #pragma once
 
 #include <cstdint>
