@@ -127,7 +127,7 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = OPTRM;
-    if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
+    if (Settings.words && !Settings.hangul) wordsload(Settings.wordfiles, Settings.wordfilecount);
 
     if (cmdtext[0]) {
         scanline(cmdtext, static_cast<std::int16_t>(std::strlen(cmdtext)), Settings.trans);

@@ -265,14 +265,13 @@ void wordstart(const char* text, int length, int at, int next, const char* spell
     Settings.debug5 = debug5;
     if (debug5) syllablerestore();
     int count = 0;
-    char hangul[WORDSYLLABLES * 3 + 1];
+    std::uint16_t numbers[WORDSYLLABLES];  // the syllables by their offset from U+AC00
     while (count < aheadcount && ahead[count].modern) {
-        std::memcpy(hangul + 3 * count, ahead[count].hangul, 3);
-        ++count;
+        const auto* h = reinterpret_cast<const unsigned char*>(ahead[count].hangul);
+        numbers[count++] = static_cast<std::uint16_t>(((h[0] & 0x0F) << 12 | (h[1] & 0x3F) << 6 | (h[2] & 0x3F)) - 0xAC00);
     }
-    hangul[3 * count] = '\0';
     if (count < 2) return;
-    const int syllables = wordmatch(hangul, count);
+    const int syllables = wordmatch(numbers, count);
     if (syllables < 2) return;
     char* out = wordspellings;
     for (int k = 0; k < syllables; ++k) {
