@@ -120,71 +120,106 @@ char* writeword(char* out, const char* word, const char* last) {
     return out;
 }
 
-// The syllables of a key into syllables, when every character of it is a
-// modern Hangul syllable; false, with syllables as they were, otherwise.
-bool keysyllables(const char* key, std::vector<std::uint16_t>& syllables) {
-    const std::size_t before = syllables.size();
-    const auto* p = reinterpret_cast<const unsigned char*>(key);
-    while (*p) {
-        int n;
-        const std::uint32_t c = decode(p, n);
-        if (n == 0 || !ishangulsyllable(c)) {
-            syllables.resize(before);
-            return false;
-        }
+// The modern Hangul syllables from from on, before to, into syllables;
+// gives where they end.  Three bytes of UTF-8 each: within U+AC00 to
+// U+D7A3 such bytes are never ill-formed.
+const unsigned char* keysyllables(const unsigned char* from, const unsigned char* to,
+                                  std::vector<std::uint16_t>& syllables) {
+    const unsigned char* p = from;
+    while (to - p >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        const std::uint32_t c = (p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        if (!ishangulsyllable(c)) break;
         syllables.push_back(static_cast<std::uint16_t>(c - 0xAC00));
-        p += n;
+        p += 3;
     }
-    return syllables.size() > before;
+    return p;
 }
 
-bool allideographs(const char* word) {
-    const auto* p = reinterpret_cast<const unsigned char*>(word);
-    while (*p) {
+// Where the CJK ideographs from text on end, text ending in a NUL.  Most
+// are three bytes of UTF-8, taken without the full decoding: any such
+// bytes that are no ideograph are outside the ranges all the same.
+const unsigned char* ideographs(const unsigned char* text) {
+    const unsigned char* p = text;
+    for (;;) {
+        if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            if (!isideograph((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F))) return p;
+            p += 3;
+            continue;
+        }
         int n;
         const std::uint32_t c = decode(p, n);
-        if (n == 0 || !isideograph(c)) return false;
+        if (n == 0 || !isideograph(c)) return p;
         p += n;
     }
-    return p != reinterpret_cast<const unsigned char*>(word);
 }
 
-// One line of a file, its newline taken off: its entry into loading when it
-// counts.  The key ends at the first colon, the word at the next one or at
-// the line's end.
-void readentry(char* line, Loading& loading) {
-    char* colon = std::strchr(line, ':');
-    if (line[0] == '#' || !colon) return;
-    *colon = '\0';
-    char* word = colon + 1;
-    word[std::strcspn(word, ":\r")] = '\0';
+// One line of a file from line up to end, NUL-terminated in place of its
+// newline: its entry into loading when it counts.  The key ends at the
+// first colon, the word at the next one or at the line's end (a CR before
+// the newline left off).
+void readentry(const unsigned char* line, const unsigned char* end, Loading& loading) {
+    if (line[0] == '#') return;
     const std::size_t key = loading.syllables.size();
-    if (!allideographs(word) || !keysyllables(line, loading.syllables)) return;
+    const unsigned char* colon = keysyllables(line, end, loading.syllables);
+    const unsigned char* word = colon + 1;
+    const unsigned char* wordend = colon < end && *colon == ':' ? ideographs(word) : word;
+    const bool whole = wordend == end || *wordend == ':' || (*wordend == '\r' && wordend + 1 == end);
+    if (colon == line || wordend == word || !whole) {
+        loading.syllables.resize(key);
+        return;
+    }
     const std::size_t at = dictionary.text.size();
-    dictionary.text.append(word, std::strlen(word) + 1);
+    dictionary.text.append(reinterpret_cast<const char*>(word), static_cast<std::size_t>(wordend - word));
+    dictionary.text.push_back('\0');
     loading.entries.push_back({static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(at),
                                static_cast<std::uint32_t>(loading.syllables.size() - key)});
 }
 
-// Reads one file's entries into loading, line by line; fatal where the
-// file cannot be read or has no line that is no comment with a key before
-// a colon.
+// Reads the lines of f into loading, a block at a time (the block grows for
+// a line longer than it); gives whether a line that is no comment has a key
+// before a colon, and false in error when reading fails.
+bool readlines(std::FILE* f, Loading& loading, bool& error) {
+    std::vector<char> block(1 << 18);
+    std::size_t have = 0;
+    bool entry = false, end = false;
+    while (!end) {
+        if (have + 1 == block.size()) block.resize(block.size() * 2);
+        const std::size_t n = std::fread(block.data() + have, 1, block.size() - 1 - have, f);
+        end = n == 0;
+        have += n;
+        char* p = block.data();
+        char* limit = p + have;
+        if (end && have > 0) *limit++ = '\n';  // the last line, without its newline
+        for (char* nl; (nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(limit - p))));
+             p = nl + 1) {
+            *nl = '\0';
+            const std::size_t length = static_cast<std::size_t>(nl - p);
+            entry = entry || (p[0] != '#' && length > 1 && std::memchr(p + 1, ':', length - 1));
+            readentry(reinterpret_cast<unsigned char*>(p), reinterpret_cast<unsigned char*>(nl), loading);
+        }
+        have = static_cast<std::size_t>(limit - p);
+        std::memmove(block.data(), p, have);
+    }
+    error = std::ferror(f) != 0;
+    return entry;
+}
+
+// Reads one file's entries into loading; fatal where the file cannot be
+// read or has no line that is no comment with a key before a colon.
 void readfile(const char* file, Loading& loading) {
     struct stat status;
     if (stat(file, &status) != 0) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) fatal(1, "cannot read the dictionary \"%s\": it is a directory\n", file);
     std::FILE* f = std::fopen(file, "r");
     if (!f) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
-    char* line = nullptr;
-    std::size_t size = 0;
-    bool entry = false;
-    for (ssize_t n; (n = getline(&line, &size, f)) > 0;) {
-        if (line[n - 1] == '\n') line[n - 1] = '\0';
-        entry = entry || (line[0] != '#' && line[0] != '\0' && std::strchr(line + 1, ':'));
-        readentry(line, loading);
-    }
-    std::free(line);
-    const bool failed = std::ferror(f) != 0;
+    // Room for what a file of that size can hold, so that nothing is copied
+    // as it grows; memory reserved and never written costs nothing.
+    const auto size = static_cast<std::size_t>(status.st_size);
+    dictionary.text.reserve(dictionary.text.size() + size);
+    loading.entries.reserve(loading.entries.size() + size / 8);
+    loading.syllables.reserve(loading.syllables.size() + size / 3);
+    bool failed;
+    const bool entry = readlines(f, loading, failed);
     const int error = errno;
     std::fclose(f);
     if (failed) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(error));
@@ -209,15 +244,30 @@ void sortentries(Loading& loading, const std::vector<std::size_t>& ends) {
 }
 
 // The words of the entries from..to-1, which share one key, into the
-// index: each word once, in their order.
+// index: each word once, in their order.  A long list is checked for
+// repeats sorted, where a word against every earlier one would cost the
+// square of its length.
 void addwords(const Loading& loading, std::size_t from, std::size_t to) {
     const char* text = dictionary.text.data();
-    for (std::size_t e = from; e < to; ++e) {
-        const char* word = text + loading.entries[e].word;
-        bool earlier = false;
-        for (std::size_t k = from; k < e && !earlier; ++k) earlier = std::strcmp(text + loading.entries[k].word, word) == 0;
-        if (!earlier) dictionary.words.push_back(loading.entries[e].word);
+    auto wordof = [&](std::size_t e) { return text + loading.entries[e].word; };
+    constexpr std::size_t SHORTLIST = 16;
+    if (to - from <= SHORTLIST) {
+        for (std::size_t e = from; e < to; ++e) {
+            bool earlier = false;
+            for (std::size_t k = from; k < e && !earlier; ++k) earlier = std::strcmp(wordof(k), wordof(e)) == 0;
+            if (!earlier) dictionary.words.push_back(loading.entries[e].word);
+        }
+        return;
     }
+    std::vector<std::size_t> order(to - from);
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = from + k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return std::strcmp(wordof(a), wordof(b)) < 0; });
+    std::vector<bool> repeated(to - from);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        repeated[order[k] - from] = std::strcmp(wordof(order[k - 1]), wordof(order[k])) == 0;
+    for (std::size_t e = from; e < to; ++e)
+        if (!repeated[e - from]) dictionary.words.push_back(loading.entries[e].word);
 }
 
 // Builds the trie from the sorted entries, breadth first: the nodes of one
