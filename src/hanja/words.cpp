@@ -46,7 +46,20 @@ struct WordIndex {
     std::vector<std::uint32_t> word;   // one more than the nodes
     std::vector<std::uint32_t> words;
     std::string text;
+    std::vector<std::int32_t> rootchild;  // by syllable: the root's child, -1 for none
 };
+
+// Word lists written a little while before, by node: a direct-mapped table.
+// The text depends on the settings that shape a Hanja's text, so a change
+// of those (jnew and dump through an option line) forgets them all.
+constexpr int CACHED = 4096;
+constexpr int CACHEDTEXT = 256;
+struct Cached {
+    WordNode node = -1;  // -1: unused
+    char words[CACHEDTEXT];
+};
+std::vector<Cached> cache;
+Flag cachejnew = 0, cachedump = 0, cacheutf8 = 0;
 
 WordIndex dictionary;
 WordNode found = -1;  // the key's node that the last wordmatch() found
@@ -309,6 +322,9 @@ void buildtrie(const Loading& loading) {
     }
     d.child.push_back(static_cast<std::int32_t>(d.label.size()));
     d.word.push_back(static_cast<std::uint32_t>(d.words.size()));
+    // Every walk begins at the root, the node with the most children.
+    d.rootchild.assign(11172, -1);
+    for (std::int32_t c = d.child[0]; c < d.child[1]; ++c) d.rootchild[d.label[static_cast<std::size_t>(c)]] = c;
 }
 
 
@@ -325,10 +341,11 @@ void wordsload(const char* const* files, int count) {
     }
     sortentries(loading, ends);
     buildtrie(loading);
+    cache.assign(CACHED, Cached{});
 }
 
 WordNode wordstep(WordNode node, unsigned syllable) {
-    if (node < 0) return -1;
+    if (node <= 0) return node < 0 || syllable >= dictionary.rootchild.size() ? -1 : dictionary.rootchild[syllable];
     const std::uint16_t* from = dictionary.label.data() + dictionary.child[static_cast<std::size_t>(node)];
     const std::uint16_t* to = dictionary.label.data() + dictionary.child[static_cast<std::size_t>(node) + 1];
     const std::uint16_t* at = std::lower_bound(from, to, syllable);
@@ -351,18 +368,30 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 }
 
 const char* wordlist() {
+    if (found < 0) return "";
+    if (cachejnew != Settings.jnew || cachedump != Settings.dump || cacheutf8 != Settings.utf8) {
+        for (Cached& entry : cache) entry.node = -1;
+        cachejnew = Settings.jnew;
+        cachedump = Settings.dump;
+        cacheutf8 = Settings.utf8;
+    }
+    Cached& cached = cache[static_cast<std::size_t>(found) % CACHED];
+    if (cached.node == found) return cached.words;
     char* out = wordtext;
     const char* const last = wordtext + WORDTEXTSIZE - 1;
-    if (found >= 0) {
-        const std::size_t node = static_cast<std::size_t>(found);
-        for (std::uint32_t w = dictionary.word[node]; w < dictionary.word[node + 1]; ++w) {
-            char* start = out == wordtext ? out : out + 1;
-            char* end = writeword(start, dictionary.text.data() + dictionary.words[w], last);
-            if (!end) continue;
-            if (start != out) *out = ' ';
-            out = end;
-        }
+    const std::size_t node = static_cast<std::size_t>(found);
+    for (std::uint32_t w = dictionary.word[node]; w < dictionary.word[node + 1]; ++w) {
+        char* start = out == wordtext ? out : out + 1;
+        char* end = writeword(start, dictionary.text.data() + dictionary.words[w], last);
+        if (!end) continue;
+        if (start != out) *out = ' ';
+        out = end;
     }
     *out = '\0';
+    const std::size_t n = static_cast<std::size_t>(out - wordtext);
+    if (n < CACHEDTEXT) {
+        std::memcpy(cached.words, wordtext, n + 1);
+        cached.node = found;
+    }
     return wordtext;
 }
