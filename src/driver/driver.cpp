@@ -76,6 +76,7 @@ bool fillinput(LineInput& in) {
 void settingschanged() {
     cutprepare();
     writeprepare();
+    wordsprepare();
 }
 
 void convertline(const char* text, int length, bool convert) {
@@ -165,7 +166,7 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = OPTRM;
-    if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
+    if (Settings.words && !Settings.hangul) wordsload(Settings.wordfiles, Settings.wordfilecount);
     settingschanged();
 
     if (cmdtext[0]) {

@@ -9,8 +9,18 @@
 
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "hanja/words.h"
 
 namespace {
+
+// Adds a dictionary of -words; one named again adds nothing.
+void addwordfile(const char* file) {
+    Settings.words = 1;
+    for (int i = 0; i < Settings.wordfilecount; ++i)
+        if (std::strcmp(Settings.wordfiles[i], file) == 0) return;
+    if (Settings.wordfilecount == WORDFILES) fatal(1, "more than %d dictionaries\n", WORDFILES);
+    Settings.wordfiles[Settings.wordfilecount++] = file;
+}
 
 // A character parameter (delim, nath): optional '=', blanks around it.
 // Gives 0 when no character follows.
@@ -185,12 +195,11 @@ void argoption(const char* word) {
         return;
     }
     if (std::strcmp(word, "words") == 0) {
-        Settings.words = 1;
+        addwordfile(SystemDictionary);
         return;
     }
     if (std::strncmp(word, "words=", 6) == 0) {
-        Settings.words = 1;
-        Settings.wordsfile = word + 6;
+        addwordfile(word + 6);
         return;
     }
     // --help and --version reach here as "-help" and "-version".

@@ -14,6 +14,7 @@
 // Sizes of the fixed text buffers.
 constexpr int LINESIZE = 8000;  // linebuf and cmdtext: lines of at most 7998 bytes
 constexpr int PARAMSIZE = 20;   // a string setting: at most 19 characters
+constexpr int WORDFILES = 16;   // wordfiles: the dictionaries of -words and -words=FILE
 
 using Flag = std::uint8_t;
 
@@ -65,7 +66,10 @@ struct SettingsRecord {
     Flag utf8 = 0;    // command-line word utf8 (or hangul): UTF-8 input, candidate lists in UTF-8
     Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
     Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
-    const char* wordsfile = nullptr;  // words=FILE: that dictionary instead of the system one
+    // -words (the system dictionary) and words=FILE: the dictionaries in the
+    // order given, each once
+    const char* wordfiles[WORDFILES] = {};
+    int wordfilecount = 0;
 };
 
 extern SettingsRecord Settings;
