@@ -180,7 +180,8 @@ void wordsload(const char* file) {
     if (!dictionary) fatal(1, "cannot read the dictionary \"%s\"\n", file);
 }
 
-int wordmatch(const char* hangul, int count) {
+// Out of line, as -words alone calls it: the scan inlines every call it makes.
+[[gnu::noinline]] int wordmatch(const char* hangul, int count) {
     if (cachejnew != Settings.jnew || cachedump != Settings.dump || cacheutf8 != Settings.utf8) {
         for (Cached& entry : cache) entry.hangul[0] = '\0';
         cachejnew = Settings.jnew;

@@ -690,7 +690,9 @@ constexpr char32_t IEUNG = 0x110B;  // the initial of a syllable spelled without
 
 }  // namespace
 
-int syllablehangul(const char* spelling, char* out) {
+// Out of line, as only -words and the Hangul of a syllable's line call it:
+// the scan inlines every call it makes.
+[[gnu::noinline]] int syllablehangul(const char* spelling, char* out) {
     // The parts packed in one pass: consonants, vowel letters, consonants;
     // a part of more than three characters is none.
     const char* s = spelling;

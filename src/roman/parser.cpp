@@ -638,6 +638,9 @@ int knownkey(std::int16_t length, std::int16_t& consumed) {
     return found.key;
 }
 
+// Out of line: the scan inlines every call it makes, and a copy of the
+// whole parse in it, for debug5 and runs of capitals, makes its build slow.
+[[gnu::noinline]]
 const char* zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed,
                        std::int16_t& vowelseen, int mustinitial) {
     consumed = 0;
