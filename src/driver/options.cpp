@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/help.h"
 #include "ground/settings.h"
 #include "ground/text.h"
 #include "hanja/words.h"
@@ -204,7 +205,7 @@ void argoption(const char* word) {
     }
     // --help and --version reach here as "-help" and "-version".
     if (std::strcmp(word, "-help") == 0) {
-        for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stdout);
+        std::fputs(helptext, stdout);
         std::exit(0);
     }
     if (std::strcmp(word, "-version") == 0) {
