@@ -613,7 +613,9 @@ int knownkey(std::int16_t length, std::int16_t& consumed) {
     return found.key;
 }
 
-int zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed, int mustinitial) {
+// Out of line: the scan inlines every call it makes, and a copy of the
+// whole parse in it, for debug5 and runs of capitals, makes its build slow.
+[[gnu::noinline]] int zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed, int mustinitial) {
     consumed = 0;
     const bool traced = memo.traced;
     // Most pieces that are not syllables begin with a blank or a mark: they
