@@ -103,11 +103,10 @@ bool spelled(const std::uint16_t* syllables, int count) {
     return Hunspell_spell(reader.speller, word) != 0;
 }
 
-// A way's cost with the dictionaries, or a negative number where none knows it.
-double weigh(const std::uint16_t* syllables, int count, double statscost) {
-    const double known = guessknowncost(syllables, count);
-    const bool spell = spelled(syllables, count);
-    if (known < 0 && !spell) return -1;
+// What a way's cost comes to with the dictionaries, where known (the
+// count in the text; a negative number for none) and spell say what they
+// know of it.
+double weigh(double statscost, double known, bool spell) {
     double p = (1 - KNOWNSHARE) * std::exp2(-statscost - (spell ? 0 : UNSPELLED));
     if (known >= 0) p += KNOWNSHARE * std::exp2(-known);
     return -std::log2(p);
@@ -164,24 +163,58 @@ int lookaheadsyllables(const GuessSyllable* read, int count, std::uint16_t* out)
     return count;
 }
 
-// Chooses among the cheapest ways of a word and its look-ahead reading:
-// gives the way's index, WAYS for the look-ahead's, -1 for none known.
-int chooseway(const GuessEdge* edges, const int* ways, const int* sizes, const double* costs, int found,
-              const GuessSyllable* read, int readcount, int length) {
+// A way weighed: its syllables, its cost by the statistics and by the
+// text's words.
+struct Candidate {
     std::uint16_t syllables[WORDBYTES];
+    int count;
+    double stats;
+    double known;
+};
+
+// Chooses among the look-ahead's reading (first, if any) and the cheapest
+// ways of a word, cheapest first: gives the candidate's index, -1 where no
+// dictionary knows any.  The spell checker is asked only about a way that
+// could still win, the cheaper ways first.
+int choose(const Candidate* candidates, int count, bool lookahead) {
     int best = -1;
     double bestcost = 0;
-    const int lookahead = readcount > 0 ? lookaheadsyllables(read, readcount, syllables) : -1;
-    if (lookahead > 0) {
-        const double cost = weigh(syllables, lookahead, guesswordcost(syllables, lookahead));
-        if (cost >= 0) best = WAYS, bestcost = cost;
-    }
-    for (int k = 0; k < found; ++k) {
-        const int n = waysyllables(edges, ways + k * length, sizes[k], syllables);
-        const double cost = weigh(syllables, n, costs[k]);
-        if (cost >= 0 && (best < 0 || cost < bestcost - TIE)) best = k, bestcost = cost;
+    auto offer = [&](int k, double cost) {
+        const bool tie = best >= 0 && cost >= bestcost - TIE && cost <= bestcost + TIE;
+        if (best < 0 || cost < bestcost - TIE || (tie && lookahead && k == 0)) best = k, bestcost = cost;
+    };
+    for (int k = 0; k < count; ++k)
+        if (candidates[k].known >= 0) offer(k, weigh(candidates[k].stats, candidates[k].known, false));
+    for (int k = 0; k < count; ++k) {
+        const Candidate& c = candidates[k];
+        // Without the text's count a way costs at least one bit more than by the statistics.
+        const bool couldwin = best < 0 || (c.known >= 0 ? weigh(c.stats, c.known, true) : c.stats + 1) <= bestcost + TIE;
+        if (couldwin && spelled(c.syllables, c.count)) offer(k, weigh(c.stats, c.known, true));
     }
     return best;
+}
+
+}  // namespace
+
+namespace {
+
+// Fills the candidates of a word from the look-ahead's reading and the
+// cheapest ways; gives their number.
+int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, const double* costs, int found,
+                 const GuessSyllable* read, int readcount, int length, Candidate* out, bool& lookahead) {
+    int n = 0;
+    lookahead = readcount > 0 && lookaheadsyllables(read, readcount, out[0].syllables) > 0;
+    if (lookahead) {
+        out[0].count = readcount;
+        out[0].stats = guesswordcost(out[0].syllables, readcount);
+        ++n;
+    }
+    for (int k = 0; k < found; ++k, ++n) {
+        out[n].count = waysyllables(edges, ways + k * length, sizes[k], out[n].syllables);
+        out[n].stats = costs[k];
+    }
+    for (int k = 0; k < n; ++k) out[k].known = guessknowncost(out[k].syllables, out[k].count);
+    return n;
 }
 
 }  // namespace
@@ -205,8 +238,15 @@ int guessstretch(const char* text, int length, GuessSyllable* out, int room) {
         double costs[WAYS];
         const GuessEdge* edges = reader.edges.data();
         const int found = count > 0 ? guesskbest(edges, count, length, nullptr, ways, reader.ways.data(), sizes, costs) : 0;
-        const int chosen = word ? chooseway(edges, reader.ways.data(), sizes, costs, found, read.data(), readcount, length)
-                                : (found ? 0 : -1);
+        int chosen = found ? 0 : -1;
+        bool lookahead = false;
+        if (word) {
+            Candidate candidates[WAYS + 1];
+            const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read.data(), readcount, length,
+                                       candidates, lookahead);
+            chosen = choose(candidates, n, lookahead);
+            if (chosen >= 0 && lookahead) chosen = chosen == 0 ? WAYS : chosen - 1;
+        }
         if (chosen == WAYS) {
             at->second.assign(read.begin(), read.begin() + readcount);
         } else if (chosen >= 0) {
