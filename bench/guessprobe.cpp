@@ -3,6 +3,9 @@
 // look-ahead's reading where it gives none; with --lookahead, that alone).
 //
 //     guessprobe [--lookahead] < spelled.txt > hangul.txt
+//     guessprobe --hunspell   (libhunspell's own load of the dictionary, and no more)
+#include <hunspell.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,6 +42,10 @@ void writestretch(const char* text, int length, bool guess, std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--hunspell") == 0) {
+        Hunhandle* h = Hunspell_create("/usr/share/hunspell/ko.aff", "/usr/share/hunspell/ko.dic");
+        return Hunspell_spell(h, "\xED\x95\x9C") ? 0 : 1;  // 한
+    }
     const bool guess = !(argc > 1 && std::strcmp(argv[1], "--lookahead") == 0);
     if (guess) guessload();
     static char line[LINESIZE];

@@ -34,6 +34,11 @@ constexpr int WAYS = 8;
 // the cost in bits of a way the spell checker does not know.
 constexpr double KNOWNSHARE = 0.5;
 constexpr double UNSPELLED = 10;
+// How much likelier than the look-ahead's reading, in bits, a way no
+// dictionary knows must be to be taken, and the most its syllables may
+// cost on average.
+constexpr double STATSMARGIN = 8;
+constexpr double STATSPERSYLLABLE = 12;
 // Costs closer than this are a tie.
 constexpr double TIE = 1e-6;
 // Stretches remembered before the memory of them is cleared.
@@ -191,6 +196,13 @@ int choose(const Candidate* candidates, int count, bool lookahead) {
         const bool couldwin = best < 0 || (c.known >= 0 ? weigh(c.stats, c.known, true) : c.stats + 1) <= bestcost + TIE;
         if (couldwin && spelled(c.syllables, c.count)) offer(k, weigh(c.stats, c.known, true));
     }
+    // Where no dictionary knows a way, the statistics alone may still
+    // overrule the look-ahead, but only for a way that reads as Korean does
+    // and far likelier than the look-ahead's: an English word keeps its reading.
+    const Candidate& likeliest = candidates[1];
+    if (best < 0 && count > 1 && lookahead && likeliest.stats + STATSMARGIN < candidates[0].stats &&
+        likeliest.stats < STATSPERSYLLABLE * likeliest.count)
+        best = 1;
     return best;
 }
 
