@@ -10,8 +10,10 @@
 #include "ground/settings.h"
 #include "ground/text.h"
 #include "guess/guess.h"
+#include "hangul/syllable.h"
 #include "roman/jamo.h"
 #include "roman/parser.h"
+#include "roman/scanner.h"
 
 namespace {
 
@@ -26,9 +28,33 @@ std::string hangulof(const char* text, const GuessSyllable* way, int n) {
     return out;
 }
 
+// The scanner's syllables of the text as the look-ahead's reading of it;
+// -1 where it leaves letters over.
+int scanned(const std::string& text, std::vector<GuessSyllable>& read) {
+    static Line line;
+    cutprepare();
+    cutline(line, text.c_str(), static_cast<int>(text.size()));
+    read.clear();
+    for (int i = 0; i < line.count; ++i) {
+        const Piece& p = line.piece[i];
+        if (p.kind != PieceKind::SYLLABLE) return -1;
+        read.push_back({p.at, p.length, p.value});
+    }
+    return static_cast<int>(read.size());
+}
+
+int guessof(const std::string& text, GuessSyllable* way, int room) {
+    std::vector<GuessSyllable> read;
+    const int count = scanned(text, read);
+    return guessstretch(text.c_str(), static_cast<int>(text.size()), read.data(), count, way, room);
+}
+
+// The Hangul of the reading kept: the reader's, else the look-ahead's; "-1"
+// for neither.
 std::string guessed(const std::string& text) {
     std::vector<GuessSyllable> way(text.size() + 1);
-    const int n = guessstretch(text.c_str(), static_cast<int>(text.size()), way.data(), static_cast<int>(way.size()));
+    int n = guessof(text, way.data(), static_cast<int>(way.size()));
+    if (n < 0) n = scanned(text, way);
     return n < 0 ? "-1" : hangulof(text.c_str(), way.data(), n);
 }
 
@@ -62,17 +88,19 @@ TEST_F(GuessTest, DelimitersForceTheSyllables) {
 }
 
 TEST_F(GuessTest, TheDelimiterGoesWithTheSyllableBeforeIt) {
-    std::vector<GuessSyllable> way(8);
-    ASSERT_EQ(guessstretch("han-kuk", 7, way.data(), 8), 2);
-    EXPECT_EQ(way[0].at, 0);
-    EXPECT_EQ(way[0].length, 4);
-    EXPECT_EQ(way[1].at, 4);
-    EXPECT_EQ(way[1].length, 3);
-    EXPECT_EQ(guessstretch("han-kuk", 7, way.data(), 1), -1);  // no room
+    // The look-ahead reads 한구거-파이리, the reader 한국어 with "eo-".
+    std::vector<GuessSyllable> way(16);
+    ASSERT_EQ(guessof("hankukeo-phaili", way.data(), 16), 6);
+    EXPECT_EQ(way[2].at, 6);
+    EXPECT_EQ(way[2].length, 3);
+    EXPECT_EQ(way[3].at, 9);
+    EXPECT_EQ(way[5].at + way[5].length, 15);
+    EXPECT_EQ(guessof("hankukeo-phaili", way.data(), 5), -1);  // no room
 }
 
 TEST_F(GuessTest, AWordNoDictionaryKnowsIsLeftToTheLookAhead) {
-    for (const char* word : {"computer", "qqq", "xyz"}) EXPECT_EQ(guessed(word), "-1") << word;
+    GuessSyllable way[16];
+    for (const char* word : {"computer", "qqq", "xyz", "haseyo"}) EXPECT_EQ(guessof(word, way, 16), -1) << word;
 }
 
 TEST_F(GuessTest, CapitalsBeginSyllablesUnderCapon) {
@@ -84,41 +112,16 @@ TEST_F(GuessTest, CapitalsBeginSyllablesUnderCapon) {
     EXPECT_EQ(guessed("PHAILI"), "파일이");
 }
 
-TEST_F(GuessTest, TheLookAheadIsTheParsersReading) {
-    // The parser's own cuts, where the dictionaries would choose otherwise.
-    const char* texts[] = {"hankukeo", "phaili", "annyeong", "hangeul", "kkachi", "dalgi", "weon", "seoul",
-                           "HanGeul", "kim", "an-nyeong", "ilkta", "kapsi", "hanak", "eopseo", "kansa"};
-    for (int t = 0; t < static_cast<int>(std::size(texts)); ++t) {
-        const char* text = texts[t];
-        const int length = static_cast<int>(std::char_traits<char>::length(text));
-        std::vector<GuessSyllable> way(16);
-        const int n = guesslookahead(text, length, way.data(), 16);
-        ASSERT_GT(n, 0) << text;
-        std::string mine, parsers;
-        for (int i = 0; i < n; ++i) mine += std::string(keysyllable(way[i].key)) + ".";
-        Settings.lineno = 1000 + t;  // each text a line of its own for the parser's memo
-        std::string line(text);
-        for (int at = 0; at < length;) {
-            std::int16_t consumed, vowelseen;
-            const char* s = zvsyllable(line.c_str() + at, static_cast<std::int16_t>(length - at), consumed, vowelseen, 0);
-            ASSERT_NE(s, nullptr) << text;
-            parsers += std::string(s) + ".";
-            at += consumed;
-            if (at < length && line[at] == Settings.delim) ++at;
-        }
-        EXPECT_EQ(mine, parsers) << text;
-    }
-    std::vector<GuessSyllable> way(8);
-    EXPECT_EQ(guesslookahead("hanx", 4, way.data(), 8), -1);
-}
-
 TEST_F(GuessTest, EdgesAreEveryCutTheTablesAllow) {
     // "kana": ka, kan, a, na; the alternative spelling g of k is in.
     std::vector<GuessEdge> edges(64);
     const int n = guessedges("kana", 4, edges.data(), 64);
     std::vector<std::string> got;
-    for (int i = 0; i < n; ++i) got.push_back(std::to_string(edges[i].from) + keysyllable(edges[i].key) +
-                                              std::to_string(edges[i].to));
+    for (int i = 0; i < n; ++i) {
+        char text[LONGESTSYLLABLE + 1];
+        keytext(edges[i].key, text);
+        got.push_back(std::to_string(edges[i].from) + text + std::to_string(edges[i].to));
+    }
     EXPECT_EQ(got, (std::vector<std::string>{"0ka2", "0kan3", "1a2", "1an3", "2na4", "3a4"}));
     EXPECT_EQ(guessedges("kana", 4, edges.data(), 2), -1);  // no room
     EXPECT_GT(guessedges("gana", 4, edges.data(), 64), 0);

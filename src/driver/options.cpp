@@ -188,6 +188,10 @@ void argoption(const char* word) {
         Settings.words = 1;
         return;
     }
+    if (std::strcmp(word, "guess") == 0) {
+        Settings.guess = 1;
+        return;
+    }
     if (std::strncmp(word, "words=", 6) == 0) {
         Settings.words = 1;
         Settings.wordsfile = word + 6;

@@ -47,11 +47,10 @@ constexpr std::size_t REMEMBERED = 1 << 16;
 struct Reader {
     Hunhandle* speller = nullptr;
     GuessKnown known = nullptr;
-    std::unordered_map<std::string, std::vector<GuessSyllable>> seen;  // empty: the look-ahead's
+    std::unordered_map<std::string, std::vector<GuessSyllable>> seen;  // empty: the caller's own
     std::vector<GuessEdge> edges;
     std::vector<int> ways;
-    std::vector<std::int32_t> parsed;  // the look-ahead's parse by position, twice: without and with mustinitial
-    std::string copy;                  // the stretch, NUL-terminated
+    std::string key;
 };
 Reader reader;
 
@@ -62,37 +61,6 @@ void readable(const char* file) {
     const bool empty = std::fread(&byte, 1, 1, f) != 1;
     std::fclose(f);
     if (empty) fatal(1, "cannot read the spelling dictionary \"%s\": it is empty or a directory\n", file);
-}
-
-// The parser's syllable at p of the NUL-terminated copy, by its rules,
-// with what begins later already known: key + (consumed << 16), or -1.
-std::int32_t parseat(const char* text, int length, int p, bool mustinitial, const std::int32_t* parsed) {
-    const bool seox = Settings.seox, fold = !Settings.capon;
-    auto gives = [&](int q, bool initial) { return q < length && parsed[2 * q + initial] >= 0; };
-    int m = 0, q = p;
-    unsigned key = 0;
-    if (const JamoCandidate* i = jamolookup(text + p, seox ? seoxthenordinaryinitials : initialsindex, fold, m)) {
-        q += m;
-        if (q >= length || isboundary(text + q, Settings.capon, 1)) return -1;
-        key = i->row;
-    } else if (mustinitial) {
-        return -1;
-    }
-    const JamoCandidate* v = jamolookup(text + q, seox ? seoxthenordinaryvowels : vowelsindex, fold, m);
-    if (!v) return -1;
-    key |= unsigned{v->row} << KEYVOWEL;
-    const int r = q + m;
-    if (r >= length || isboundary(text + r, Settings.capon, 1) || gives(r, false))
-        return static_cast<std::int32_t>(key | static_cast<unsigned>(r - p) << 16);
-    const JamoIndex* finals[] = {&seoxfinalsindex, &finals1index, &finals2index};
-    for (int t = seox ? 0 : 1; t < 3; ++t) {
-        const JamoCandidate* f = jamolookup(text + r, *finals[t], fold, m);
-        if (!f) continue;
-        const int e = r + m;
-        if (e >= length || isboundary(text + e, Settings.capon, 0) || gives(e, true))
-            return static_cast<std::int32_t>(key | unsigned{f->row} << KEYFINAL | static_cast<unsigned>(e - p) << 16);
-    }
-    return -1;
 }
 
 void tohangul(const std::uint16_t* syllables, int count, char* out) {
@@ -130,25 +98,6 @@ void guessload(const char* aff, const char* dic) {
 }
 
 void guessknown(GuessKnown known) { reader.known = known; }
-
-int guesslookahead(const char* text, int length, GuessSyllable* out, int room) {
-    reader.copy.assign(text, static_cast<std::size_t>(length));
-    const char* t = reader.copy.c_str();
-    std::vector<std::int32_t>& parsed = reader.parsed;
-    parsed.assign(2 * static_cast<std::size_t>(length) + 2, -1);
-    for (int p = length - 1; p >= 0; --p)
-        for (bool mustinitial : {false, true}) parsed[2 * p + mustinitial] = parseat(t, length, p, mustinitial, parsed.data());
-    int n = 0;
-    for (int p = 0; p < length;) {
-        const std::int32_t got = parsed[2 * p];
-        if (got < 0 || n == room) return -1;
-        int next = p + (got >> 16);
-        if (next < length && t[next] == Settings.delim) ++next;
-        out[n++] = {static_cast<std::uint16_t>(p), static_cast<std::uint16_t>(next - p), static_cast<std::uint16_t>(got & 0xFFFF)};
-        p = next;
-    }
-    return n;
-}
 
 namespace {
 
@@ -231,42 +180,60 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
 
 }  // namespace
 
-int guessstretch(const char* text, int length, GuessSyllable* out, int room) {
+namespace {
+
+// What a stretch's reading depends on, as the key of the stretches read:
+// its bytes, the settings that shape its syllables and the look-ahead's
+// reading given with it.
+void stretchkey(std::string& key, const char* text, int length, const GuessSyllable* lookahead, int count) {
+    key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), Settings.delim,
+                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)});
+    key.append(text, static_cast<std::size_t>(length));
+    for (int i = 0; i < count; ++i)
+        key += {static_cast<char>(lookahead[i].length), static_cast<char>(lookahead[i].key & 0xFF),
+                static_cast<char>(lookahead[i].key >> 8)};
+}
+
+// The chosen way of a stretch not read before into way, left empty where
+// the caller's reading stays.
+void readstretch(const char* text, int length, const GuessSyllable* read, int readcount,
+                 std::vector<GuessSyllable>& way) {
+    reader.edges.resize(32 * static_cast<std::size_t>(length));
+    const int count = guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    const bool word = length <= WORDBYTES;
+    const int ways = word ? WAYS : 1;
+    reader.ways.resize(static_cast<std::size_t>(ways) * length);
+    int sizes[WAYS];
+    double costs[WAYS];
+    const GuessEdge* edges = reader.edges.data();
+    const int found = count > 0 ? guesskbest(edges, count, length, nullptr, ways, reader.ways.data(), sizes, costs) : 0;
+    int chosen = found ? 0 : -1;
+    if (word) {
+        Candidate candidates[WAYS + 1];
+        bool lookahead = false;
+        const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read, readcount, length,
+                                   candidates, lookahead);
+        chosen = choose(candidates, n, lookahead);
+        if (chosen >= 0 && lookahead) chosen = chosen == 0 ? -1 : chosen - 1;
+    }
+    if (chosen < 0) return;
+    for (int i = 0; i < sizes[chosen]; ++i) {
+        const GuessEdge& e = edges[reader.ways[static_cast<std::size_t>(chosen) * length + i]];
+        way.push_back({e.from, static_cast<std::uint16_t>(e.to - e.from), e.key});
+    }
+}
+
+}  // namespace
+
+int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
+                 int room) {
     if (length <= 0) return -1;
-    std::string key(text, static_cast<std::size_t>(length));
-    key += {Settings.delim, static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)};
-    auto at = reader.seen.find(key);
+    stretchkey(reader.key, text, length, lookahead, count);
+    auto at = reader.seen.find(reader.key);
     if (at == reader.seen.end()) {
         if (reader.seen.size() >= REMEMBERED) reader.seen.clear();
-        at = reader.seen.emplace(std::move(key), std::vector<GuessSyllable>{}).first;
-        std::vector<GuessSyllable> read(static_cast<std::size_t>(length));
-        const int readcount = guesslookahead(text, length, read.data(), length);
-        reader.edges.resize(32 * static_cast<std::size_t>(length));
-        const int count = guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
-        const bool word = length <= WORDBYTES;
-        const int ways = word ? WAYS : 1;
-        reader.ways.resize(static_cast<std::size_t>(ways) * length);
-        int sizes[WAYS];
-        double costs[WAYS];
-        const GuessEdge* edges = reader.edges.data();
-        const int found = count > 0 ? guesskbest(edges, count, length, nullptr, ways, reader.ways.data(), sizes, costs) : 0;
-        int chosen = found ? 0 : -1;
-        bool lookahead = false;
-        if (word) {
-            Candidate candidates[WAYS + 1];
-            const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read.data(), readcount, length,
-                                       candidates, lookahead);
-            chosen = choose(candidates, n, lookahead);
-            if (chosen >= 0 && lookahead) chosen = chosen == 0 ? WAYS : chosen - 1;
-        }
-        if (chosen == WAYS) {
-            at->second.assign(read.begin(), read.begin() + readcount);
-        } else if (chosen >= 0) {
-            for (int i = 0; i < sizes[chosen]; ++i) {
-                const GuessEdge& e = edges[reader.ways[static_cast<std::size_t>(chosen) * length + i]];
-                at->second.push_back({e.from, static_cast<std::uint16_t>(e.to - e.from), e.key});
-            }
-        }
+        at = reader.seen.emplace(reader.key, std::vector<GuessSyllable>{}).first;
+        readstretch(text, length, lookahead, count, at->second);
     }
     const std::vector<GuessSyllable>& way = at->second;
     if (way.empty() || static_cast<int>(way.size()) > room) return -1;

@@ -62,12 +62,12 @@ struct GuessSyllable {
 };
 
 // Reads one stretch: gives the number of syllables of the chosen way into
-// out (room for length of them), or -1 where the dictionaries know none of
-// the ways, so that the caller keeps the look-ahead's reading.  Where ways
-// tie, the look-ahead's reading is kept.  The look-ahead's reading is found
-// here, by the parser's rules, from the stretch alone.
-int guessstretch(const char* text, int length, GuessSyllable* out, int room);
-
-// The look-ahead's reading of the stretch as the parser would make it: its
-// syllables into out, their number, or -1 where it does not cover it all.
-int guesslookahead(const char* text, int length, GuessSyllable* out, int room);
+// out (room for length of them), or -1 where the caller's own reading is
+// to stay: the look-ahead's where the dictionaries know none of the ways
+// or choose it, else whatever the caller has.  lookahead: the look-ahead's
+// syllables over the whole stretch, at from the stretch's start, count of
+// them; count -1 where the look-ahead leaves letters over, and only a way
+// of the dictionaries can be taken.  Where ways tie, the look-ahead's is
+// kept.
+int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
+                 int room);
