@@ -25,7 +25,7 @@ TEST(E2eGuess, RunTogetherWordsAsHangul) {
         {{"-hangul", "-guess"}, "hankukeo,phaili.\xE2\x80\x9C" "cheori\xE2\x80\x9D keurim*k\n",
          "한국어,파일이.\xE2\x80\x9C처리\xE2\x80\x9D 그림ㄱ\n"},
         // a run of capitals under capon is taken as without -guess
-        {{"-hangul", "-guess"}, "HANKUKEO hanKUKEO HankukEo\n", "HANKUKEO 한KUKEO 한국어\n"},
+        {{"-hangul", "-guess"}, "HANKUKEO hanKUKEO HankukEo AEhankukeo\n", "HANKUKEO 한KUKEO 한국어 아에한구거\n"},
         {{"-hangul", "-guess", "-capoff"}, "HANKUKEO\n", "한국어\n"},
         // only where recognition is on
         {{"-hangul", "-guess"}, "[hankukeo] hankukeo\n", "hankukeo 한국어\n"},
