@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         dup2(devnull, STDOUT_FILENO);
         close(devnull);
     }
-    wordsload(nullptr);
+    wordsload(&SystemDictionary, 1);
     guessload();
     return 0;
 }

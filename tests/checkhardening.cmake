@@ -41,8 +41,13 @@ else()
   endif()
 endif()
 
+# message(FATAL_ERROR) wraps its text near 77 columns, the binary's path
+# with it, so each fault goes on a line of its own, unwrapped, where a test
+# can match it in a build folder of any name.
 if(faults)
-  list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "${BINARY} is not hardened:\n  ${text}")
+  foreach(fault IN LISTS faults)
+    message(NOTICE "not hardened: ${fault}")
+  endforeach()
+  message(FATAL_ERROR "${BINARY} is not hardened")
 endif()
 message(STATUS "${BINARY}: PIE, GNU_RELRO with BIND_NOW, stack not executable")

@@ -8,6 +8,7 @@
 #include "driver/options.h"
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "hanja/words.h"
 
 namespace {
 
@@ -194,11 +195,26 @@ TEST_F(Fresh, ArgoptionWords) {
     argoption("");
     argoption("utf8");
     EXPECT_EQ(Settings.utf8, 1);
-    argoption("words");
-    EXPECT_EQ(Settings.words, 1);
-    EXPECT_EQ(Settings.wordsfile, nullptr);
     argoption("words=my dict.txt");
-    EXPECT_STREQ(Settings.wordsfile, "my dict.txt");
+    EXPECT_EQ(Settings.words, 1);
+    argoption("words");
+    argoption("words=b.txt");
+    // named again: each dictionary once, where it was first named
+    argoption("words");
+    argoption("words=my dict.txt");
+    ASSERT_EQ(Settings.wordfilecount, 3);
+    EXPECT_STREQ(Settings.wordfiles[0], "my dict.txt");
+    EXPECT_EQ(Settings.wordfiles[1], SystemDictionary);
+    EXPECT_STREQ(Settings.wordfiles[2], "b.txt");
+}
+
+TEST_F(Fresh, ArgoptionWordsAtMostSixteenDictionaries) {
+    static std::string names[WORDFILES + 1];
+    for (int i = 0; i <= WORDFILES; ++i) names[i] = "words=d" + std::to_string(i) + ".txt";
+    for (int i = 0; i < WORDFILES; ++i) argoption(names[i].c_str());
+    argoption(names[3].c_str());  // once only, so no seventeenth
+    EXPECT_EQ(Settings.wordfilecount, WORDFILES);
+    EXPECT_EXIT(argoption(names[WORDFILES].c_str()), testing::ExitedWithCode(1), "^more than 16 dictionaries\n$");
 }
 
 TEST_F(Fresh, ArgoptionFailures) {

@@ -28,9 +28,28 @@ TEST(E2eDriver, UsageText) {
         {{"//?"}, "", "", usage(), 0},
         {{"-notra", "text", "-?", "-nonsense"}, "", "", usage(), 0},
         {{"-x?"}, "", "", "unknown or illegal option \"x?\"\n", 1},
-        {{"--help"}, "", usage(), "", 0},
         {{"--version"}, "", "tarvik " TARVIK_VERSION "\n", "", 0},
     });
+}
+
+// --help tells of today's program on standard output; the family's usage
+// text stays with -?.
+TEST(E2eDriver, HelpText) {
+    const RunResult r = runtarvik({"--help"}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* word : {"-utf8", "-hangul", "-words", "-words=FILE", "-silent", "-debugN", "-?", "--help",
+                             "--version", "man tarvik", "Exit status"})
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    // Every keyword of the option language has its place in the table.
+    for (const char* keyword : {"capon", "capoff", "delim", "nath", "zvoff", "zvon", "inzv", "outzv", "seox", "jnew",
+                                "jold", "dump", "trans", "notra", "optrm", "optdft", "optthru", "q ", "kw", "jh",
+                                "an,", "kh", "kson", "ksoff", "vvoice", "nvoice", "vtrig", "ntrig", "norm", "dosv"})
+        EXPECT_NE(r.out.find(keyword), std::string::npos) << keyword;
+    for (const char* old : {"1.41 alpha", "96/08", "ZV-manuals", "TARVIK .."})
+        EXPECT_EQ(r.out.find(old), std::string::npos) << old;
+    EXPECT_NE(r.out, usage());
+    EXPECT_EQ(r.out.back(), '\n');
 }
 
 TEST(E2eDriver, FatalMessages) {

@@ -95,7 +95,7 @@ struct Dictionary {
 };
 
 TEST(E2eWords, OwnDictionary) {
-    // Sorted as LC_ALL=C sort sorts it.  가나다라's word is not Hanja alone,
+    // 가나다라's word is not Hanja alone,
     // so it is no key; 㐀 is no KS C 5601 Hanja; 寗 has no JIS character.
     Dictionary d(
         "# a comment\n"
@@ -137,6 +137,57 @@ TEST(E2eWords, OwnDictionary) {
          line(listing({}, "ta")) + line(listing({}, "ra")) + sjis("ta-ra\t: ") + "nq" + sjis("羅 多羅\n") + END +
              line(listing({"-dump"}, "ta")) + line(listing({"-dump"}, "ra")) + sjis("ta-ra\t: ") + "<ks:d2bc>" +
              sjis("羅 多羅\n") + END},
+    });
+}
+
+TEST(E2eWords, SmallDictionaries) {
+    // One key alone; a key longer than the run with a shorter one that
+    // begins it; an unsorted file; comments, blank lines and CR LF ends; a
+    // key of more syllables than are looked up.
+    Dictionary one("한국:韓國:\n"), longer("한국어사전:韓國語辭典:\n한국:韓國:\n"),
+        unsorted("한국어:韓國語:\n가나:家那:\n한국:韓國:\n가나:加羅:\n"),
+        comments("# words\n\n한국:韓國:\r\n#한국:漢局:\n\n  \n가나:家那\n");
+    std::string a25;
+    for (int k = 0; k < 25; ++k) a25 += "가";
+    Dictionary many(a25 + ":" + std::string("家") + ":\n" + a25.substr(0, 24 * 3) + ":加:\n");
+    auto listing = [](const std::string& text) { return runtarvik({"-utf8"}, text).out; };
+    auto line = [](const std::string& listing) { return listing.substr(0, listing.size() - 2); };
+    const std::string KA = line(listing("ka")), NA = line(listing("na")), EO = line(listing("eo"));
+    std::string ka25, ka25lines;
+    for (int k = 0; k < 25; ++k) ka25 += k ? "-ka" : "ka", ka25lines += KA;
+    expectruns({
+        {{one.option(), "-utf8", "han-kuk"}, "", HAN + KUK + "han-kuk\t: 韓國\n" + END},
+        {{one.option(), "-utf8", "kuk-han"}, "", KUK + HAN + END},
+        {{longer.option(), "-utf8", "han-kuk-eo"}, "", HAN + KUK + "han-kuk\t: 韓國\n" + EO + END},
+        {{unsorted.option(), "-utf8", "ka-na han-kuk-eo han-kuk"}, "",
+         KA + NA + "ka-na\t: 家那 加羅\n" + " \n" + HAN + KUK + EO + "han-kuk-eo\t: 韓國語\n" + " \n" + HAN + KUK +
+             "han-kuk\t: 韓國\n" + END},
+        // the CR is no part of the word; a line without a colon after its
+        // word counts as well
+        {{comments.option(), "-utf8", "han-kuk ka-na"}, "",
+         HAN + KUK + "han-kuk\t: 韓國\n" + " \n" + KA + NA + "ka-na\t: 家那\n" + END},
+        // 24 syllables are looked up, no more
+        {{many.option(), "-utf8", ka25}, "", ka25lines.substr(0, ka25lines.size() - KA.size()) +
+                                                 ka25.substr(0, ka25.size() - 3) + "\t: 加\n" + KA + END},
+    });
+}
+
+TEST(E2eWords, SeveralDictionariesInTheOrderGiven) {
+    Dictionary a("한국:韓國:\n"), b("한국:漢局:\n한국:韓國:\n"), own("한국:漢局:\n민국:民國:\n");
+    expectruns({
+        {{a.option(), b.option(), "-utf8", "han-kuk"}, "", HAN + KUK + "han-kuk\t: 韓國 漢局\n" + END},
+        {{b.option(), a.option(), "-utf8", "han-kuk"}, "", HAN + KUK + "han-kuk\t: 漢局 韓國\n" + END},
+        // the system dictionary where -words stands
+        {{"-words", own.option(), "-utf8", "han-kuk"}, "",
+         HAN + KUK + "han-kuk\t: 寒國 寒菊 韓國 汗國 限局 漢局\n" + END},
+        {{own.option(), "-words", "-utf8", "han-kuk"}, "",
+         HAN + KUK + "han-kuk\t: 漢局 寒國 寒菊 韓國 汗國 限局\n" + END},
+        // a key of one file alone, and one named twice is read once
+        {{"-words", own.option(), own.option(), "-utf8", "min-kuk"}, "",
+         "min \t: 岷悶愍憫敏旻旼民泯玟珉緡閔\n" + KUK + "min-kuk\t: 民國\n" + END},
+        // a bad file among good ones
+        {{a.option(), "-words=/nonexistent/b.txt", "han-kuk"}, "",
+         "", "cannot read the dictionary \"/nonexistent/b.txt\": No such file or directory\n", 1},
     });
 }
 

@@ -17,6 +17,7 @@
 #include "roman/jamo.h"
 #include "parsing.h"
 #include "roman/parser.h"
+#include "roman/scanner.h"
 
 namespace {
 
@@ -297,6 +298,62 @@ TEST_F(Lookahead, LongLinesComplete) {
         if (length == 7998) {
             EXPECT_EQ(walkline(vowels).size(), 2 * length);
         }
+    }
+}
+
+// Lines of every kind of piece, long runs of letters among them, so that
+// the scan takes its rows of syllables and the parse its fills.
+std::string randomline(std::mt19937& random) {
+    static const char* const pieces[] = {"a", "kka", "an", "ng", "-", "-", "@", "A", "KA", "HanGeul", "*k", "*ng",
+                                         "<ks:b0a1>", "<ks: b 0>", "x", " ", "\t", "\x82\xa0", "\xe9", "'", "hangul",
+                                         "annyeong", "Dae-han", "min-kuk", "seoul", "kkakka", "yo", "@i"};
+    std::string line;
+    const int n = std::uniform_int_distribution<int>(0, 30)(random);
+    for (int i = 0; i < n; ++i) {
+        const int pick = std::uniform_int_distribution<int>(0, static_cast<int>(std::size(pieces)) + 2)(random);
+        if (pick >= static_cast<int>(std::size(pieces)))
+            line += randomrun(random, std::uniform_int_distribution<std::size_t>(1, 60)(random));
+        else
+            line += pieces[pick];
+    }
+    return line.substr(0, 7990);
+}
+
+// Every syllable the scan cuts, by whichever of its ways, is the plainly
+// recursive parse's at its place, and a run of letters it leaves whole
+// begins with no syllable; the pieces cover the line in order.
+TEST_F(Lookahead, TheScansSyllablesAreTheRecursiveParses) {
+    std::mt19937 random(11);
+    static Line line;
+    for (int n = 0; n < 1500; ++n) {
+        Settings = SettingsRecord{};
+        Settings.seox = static_cast<Flag>(n % 3 == 1);
+        Settings.capon = static_cast<Flag>(n % 4 != 3);
+        Settings.delim = n % 5 == 4 ? 'n' : '-';
+        cutprepare();
+        const std::string text = randomline(random);
+        cutline(line, text.c_str(), static_cast<int>(text.size()));
+        int at = 0;
+        for (int i = 0; i < line.count; ++i) {
+            const Piece& piece = line.piece[i];
+            ASSERT_EQ(piece.at, at) << text;
+            at += piece.length;
+            const char* p = text.c_str() + piece.at;
+            const int left = static_cast<int>(text.size()) - piece.at;
+            SCOPED_TRACE("\"" + text + "\" at " + std::to_string(piece.at));
+            if (piece.kind == PieceKind::SYLLABLE) {
+                const Reference r = referencesyllable(p, left, 0, nullptr);
+                ASSERT_TRUE(r.found);
+                char spelling[LONGESTSYLLABLE + 1];
+                keytext(piece.value, spelling);
+                EXPECT_EQ(r.spelling, spelling);
+                const bool dropped = r.consumed < left && p[r.consumed] == Settings.delim;
+                EXPECT_EQ(piece.length, r.consumed + (dropped ? 1 : 0));
+            } else if (piece.kind == PieceKind::PLAIN && p[0] >= 'a' && p[0] <= 'z' && p[0] != Settings.delim) {
+                EXPECT_FALSE(referencesyllable(p, left, 0, nullptr).found);
+            }
+        }
+        ASSERT_EQ(at, static_cast<int>(text.size())) << text;
     }
 }
 

@@ -1,7 +1,17 @@
 #!/usr/bin/env python3
 """Checks the include structure of src/: with each source and its header
 read as one unit, no unit includes, directly or through others, a unit that
-includes it back, and the ground unit includes nothing of the others.
+includes it back, and each folder includes only the folders below it:
+
+    ground   nothing else
+    hangul   ground (what a syllable is, and the line of pieces)
+    roman    ground, hangul (the scanner and the parser)
+    hanja    ground, hangul (the catalogue, readings, codes, words)
+    output   ground, hangul, hanja (the writer)
+    stages, guess
+             ground, hangul, roman, hanja, and each other (the stages
+             that read a cut line ahead with dictionaries)
+    driver   everything (the line loop and the options)
 
     python3 tools/checkincludes.py [src-directory]
 
@@ -11,6 +21,17 @@ Standard library only.
 import os
 import re
 import sys
+
+BELOW = {
+    "ground": set(),
+    "hangul": {"ground"},
+    "roman": {"ground", "hangul"},
+    "hanja": {"ground", "hangul"},
+    "output": {"ground", "hangul", "hanja"},
+    "stages": {"ground", "hangul", "roman", "hanja", "guess"},
+    "guess": {"ground", "hangul", "roman", "hanja", "stages"},
+    "driver": {"ground", "hangul", "roman", "hanja", "output", "stages", "guess"},
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -59,14 +80,20 @@ def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
     edges = graph(src)
     faults = [" -> ".join(c) for c in circles(edges)]
-    faults += [f"{unit} (ground) includes {other}" for unit, others in sorted(edges.items())
-               if unit.startswith("ground" + os.sep) for other in sorted(others)
-               if not other.startswith("ground" + os.sep)]
+    for unit, others in sorted(edges.items()):
+        folder = unit.split(os.sep)[0]
+        if folder not in BELOW:
+            faults.append(f"{unit}: the folder {folder} has no place among the layers")
+            continue
+        for other in sorted(others):
+            below = other.split(os.sep)[0]
+            if below != folder and below not in BELOW[folder]:
+                faults.append(f"{unit} ({folder}) includes {other} ({below}), which is not below it")
     for fault in faults:
         print(fault)
     if faults:
         sys.exit(1)
-    print(f"{len(edges)} units, no circle of includes, the ground unit includes only itself")
+    print(f"{len(edges)} units, no circle of includes, every folder includes only those below it")
 
 
 if __name__ == "__main__":

@@ -88,6 +88,7 @@ bool fillinput(LineInput& in) {
 void settingschanged() {
     cutprepare();
     writeprepare();
+    wordsprepare();
 }
 
 void convertline(const char* text, int length, bool convert) {
@@ -177,8 +178,14 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = OPTRM;
-    if (Settings.words && !Settings.hangul) wordsload(Settings.wordsfile);
-    if (Settings.guess) guessload();
+    const bool words = Settings.words && !Settings.hangul;
+    if (words) wordsload(Settings.wordfiles, Settings.wordfilecount);
+    if (Settings.guess) {
+        // The reader knows the words of the Hanja dictionaries as well; the system one where -words loads none.
+        guessload();
+        if (!words) wordsload(&SystemDictionary, 1);
+        guessfromwords();
+    }
     settingschanged();
 
     if (cmdtext[0]) {

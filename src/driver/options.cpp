@@ -7,10 +7,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/help.h"
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "hanja/words.h"
 
 namespace {
+
+// Adds a dictionary of -words; one named again adds nothing.
+void addwordfile(const char* file) {
+    Settings.words = 1;
+    for (int i = 0; i < Settings.wordfilecount; ++i)
+        if (std::strcmp(Settings.wordfiles[i], file) == 0) return;
+    if (Settings.wordfilecount == WORDFILES) fatal(1, "more than %d dictionaries\n", WORDFILES);
+    Settings.wordfiles[Settings.wordfilecount++] = file;
+}
 
 // A character parameter (delim, nath): optional '=', blanks around it.
 // Gives 0 when no character follows.
@@ -185,7 +196,7 @@ void argoption(const char* word) {
         return;
     }
     if (std::strcmp(word, "words") == 0) {
-        Settings.words = 1;
+        addwordfile(SystemDictionary);
         return;
     }
     if (std::strcmp(word, "guess") == 0) {
@@ -193,13 +204,12 @@ void argoption(const char* word) {
         return;
     }
     if (std::strncmp(word, "words=", 6) == 0) {
-        Settings.words = 1;
-        Settings.wordsfile = word + 6;
+        addwordfile(word + 6);
         return;
     }
     // --help and --version reach here as "-help" and "-version".
     if (std::strcmp(word, "-help") == 0) {
-        for (const char* const* line = usagetext; *line; ++line) std::fputs(*line, stdout);
+        std::fputs(helptext, stdout);
         std::exit(0);
     }
     if (std::strcmp(word, "-version") == 0) {

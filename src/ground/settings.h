@@ -4,7 +4,9 @@
 // TARVIK reads it or only stores it for its sibling filters.  Fields are read
 // and written directly; the writers are the option routines, the driver
 // (lineno, capon at start, optmode after the command line) and the line
-// scanner (inzv).
+// scanner (inzv).  Whoever changes them between lines then calls the
+// driver's settingschanged(), which makes the tables they shape anew, so
+// that no line's work compares settings.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 // Sizes of the fixed text buffers.
 constexpr int LINESIZE = 8000;  // linebuf and cmdtext: lines of at most 7998 bytes
 constexpr int PARAMSIZE = 20;   // a string setting: at most 19 characters
+constexpr int WORDFILES = 16;   // wordfiles: the dictionaries of -words and -words=FILE
 
 using Flag = std::uint8_t;
 
@@ -64,7 +67,10 @@ struct SettingsRecord {
     Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
     Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
     Flag guess = 0;  // command-line word guess: run-together letters read with the Korean dictionaries
-    const char* wordsfile = nullptr;  // words=FILE: that dictionary instead of the system one
+    // -words (the system dictionary) and words=FILE: the dictionaries in the
+    // order given, each once
+    const char* wordfiles[WORDFILES] = {};
+    int wordfilecount = 0;
 };
 
 extern SettingsRecord Settings;

@@ -1,17 +1,21 @@
-// Hanja words from libhangul's Hanja dictionary: the load with its checks,
-// the longest key that begins a run's Hangul, and the text of its words.
+// Hanja words from dictionary files: the load with its checks, an index of
+// the keys in memory (a trie whose nodes' children lie side by side, sorted
+// by syllable), the longest key that begins a run, and the text of its words.
 #include "hanja/words.h"
 
-#include <hangul.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "ground/text.h"
 #include "ground/settings.h"
+#include "ground/text.h"
 #include "hanja/hanjacodes.h"
 #include "hanja/jistable.h"
 
@@ -19,7 +23,46 @@ const char* const SystemDictionary = TARVIK_HANJA_DICTIONARY;
 
 namespace {
 
-HanjaTable* dictionary = nullptr;
+// One entry that counts, while the files are read: its key's syllables in
+// Loading::syllables, its word (NUL-terminated) in WordIndex::text.
+struct Entry {
+    std::uint32_t key;
+    std::uint32_t word;
+    std::uint32_t length;  // syllables of the key
+};
+
+struct Loading {
+    std::vector<std::uint16_t> syllables;
+    std::vector<Entry> entries;  // in the files' order, then each file's
+};
+
+// The index.  Node 0 is the root; the children of node i are the nodes
+// child[i] to child[i + 1] - 1, sorted by label, and the words of the key
+// that ends at node i are words[word[i]] to words[word[i + 1] - 1], each an
+// offset into text.
+struct WordIndex {
+    std::vector<std::uint16_t> label;  // the syllable that leads to the node
+    std::vector<std::int32_t> child;   // one more than the nodes
+    std::vector<std::uint32_t> word;   // one more than the nodes
+    std::vector<std::uint32_t> words;
+    std::string text;
+    std::vector<std::int32_t> rootchild;  // by syllable: the root's child, -1 for none
+};
+
+// Word lists written a little while before, by node: a direct-mapped table.
+// The text depends on the settings that shape a Hanja's text, so a change
+// of those (jnew and dump through an option line) forgets them all
+// (wordsprepare).
+constexpr int CACHED = 4096;
+constexpr int CACHEDTEXT = 256;
+struct Cached {
+    WordNode node = -1;  // -1: unused
+    char words[CACHEDTEXT];
+};
+std::vector<Cached> cache;
+
+WordIndex dictionary;
+WordNode found = -1;  // the key's node that the last wordmatch() found
 
 // The words' text: no word list of the system dictionary comes near it (the
 // longest, in Shift-JIS with every Hanja a KS code, is under 800 bytes);
@@ -42,26 +85,6 @@ bool ishangulsyllable(std::uint32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 bool isideograph(std::uint32_t c) {
     return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// The number of characters of text when every one is of the kind, else 0.
-int countall(const char* text, bool (*kind)(std::uint32_t)) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    int count = 0;
-    while (*p) {
-        int n;
-        const std::uint32_t c = decode(p, n);
-        if (n == 0 || !kind(c)) return 0;
-        p += n;
-        ++count;
-    }
-    return count;
-}
-
-// The syllables of an entry's key when the entry counts, else 0.
-int entrysyllables(const Hanja* entry) {
-    const int syllables = countall(hanja_get_key(entry), ishangulsyllable);
-    return syllables && countall(hanja_get_value(entry), isideograph) ? syllables : 0;
 }
 
 std::uint16_t kscodeof(std::uint32_t codepoint) {
@@ -96,112 +119,263 @@ char* writeword(char* out, const char* word, const char* last) {
     return out;
 }
 
-// The words of the entries of list whose key has syllables syllables,
-// into wordtext.
-void listwords(const HanjaList* list, int size, int syllables) {
-    char* out = wordtext;
-    const char* const last = wordtext + WORDTEXTSIZE - 1;
-    for (int i = 0; i < size; ++i) {
-        const Hanja* entry = hanja_list_get_nth(list, static_cast<unsigned>(i));
-        if (entrysyllables(entry) != syllables) continue;
-        const char* word = hanja_get_value(entry);
-        bool earlier = false;
-        for (int k = 0; k < i && !earlier; ++k) {
-            const Hanja* other = hanja_list_get_nth(list, static_cast<unsigned>(k));
-            earlier = entrysyllables(other) == syllables && std::strcmp(hanja_get_value(other), word) == 0;
-        }
-        if (earlier) continue;
-        char* start = out == wordtext ? out : out + 1;
-        char* end = writeword(start, word, last);
-        if (!end) continue;
-        if (start != out) *out = ' ';
-        out = end;
+// The modern Hangul syllables from from on, before to, into syllables;
+// gives where they end.  Three bytes of UTF-8 each: within U+AC00 to
+// U+D7A3 such bytes are never ill-formed.
+const unsigned char* keysyllables(const unsigned char* from, const unsigned char* to,
+                                  std::vector<std::uint16_t>& syllables) {
+    const unsigned char* p = from;
+    while (to - p >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        const std::uint32_t c = (p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        if (!ishangulsyllable(c)) break;
+        syllables.push_back(static_cast<std::uint16_t>(c - 0xAC00));
+        p += 3;
     }
-    *out = '\0';
+    return p;
 }
 
-// Queries asked a little while before: a direct-mapped table by a hash of
-// the text.  The words depend on the settings that shape a Hanja's text, so
-// a change of those (jnew and dump through an option line) forgets them all.
-constexpr int CACHED = 4096;
-constexpr int CACHEDTEXT = 256;
-struct Cached {
-    char hangul[WORDSYLLABLES * 3 + 1];  // empty: unused
-    std::uint8_t syllables;
-    std::uint8_t fits;  // 0: the words were too long to keep
-    char words[CACHEDTEXT];
-};
-Cached cache[CACHED];
-Flag cachejnew = 0, cachedump = 0, cacheutf8 = 0;
+// Where the CJK ideographs from text on end, text ending in a NUL.  Most
+// are three bytes of UTF-8, taken without the full decoding: any such
+// bytes that are no ideograph are outside the ranges all the same.
+const unsigned char* ideographs(const unsigned char* text) {
+    const unsigned char* p = text;
+    for (;;) {
+        if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            if (!isideograph((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F))) return p;
+            p += 3;
+            continue;
+        }
+        int n;
+        const std::uint32_t c = decode(p, n);
+        if (n == 0 || !isideograph(c)) return p;
+        p += n;
+    }
+}
 
-}  // namespace
+// One line of a file from line up to end, NUL-terminated in place of its
+// newline: its entry into loading when it counts.  The key ends at the
+// first colon, the word at the next one or at the line's end (a CR before
+// the newline left off).
+void readentry(const unsigned char* line, const unsigned char* end, Loading& loading) {
+    if (line[0] == '#') return;
+    const std::size_t key = loading.syllables.size();
+    const unsigned char* colon = keysyllables(line, end, loading.syllables);
+    const unsigned char* word = colon + 1;
+    const unsigned char* wordend = colon < end && *colon == ':' ? ideographs(word) : word;
+    const bool whole = wordend == end || *wordend == ':' || (*wordend == '\r' && wordend + 1 == end);
+    if (colon == line || wordend == word || !whole) {
+        loading.syllables.resize(key);
+        return;
+    }
+    const std::size_t at = dictionary.text.size();
+    dictionary.text.append(reinterpret_cast<const char*>(word), static_cast<std::size_t>(wordend - word));
+    dictionary.text.push_back('\0');
+    loading.entries.push_back({static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(at),
+                               static_cast<std::uint32_t>(loading.syllables.size() - key)});
+}
 
-void wordsload(const char* file) {
-    if (!file) file = SystemDictionary;
+// Reads the lines of f into loading, a block at a time (the block grows for
+// a line longer than it); gives whether a line that is no comment has a key
+// before a colon, and false in error when reading fails.
+bool readlines(std::FILE* f, Loading& loading, bool& error) {
+    std::vector<char> block(1 << 18);
+    std::size_t have = 0;
+    bool entry = false, end = false;
+    while (!end) {
+        if (have + 1 == block.size()) block.resize(block.size() * 2);
+        const std::size_t n = std::fread(block.data() + have, 1, block.size() - 1 - have, f);
+        end = n == 0;
+        have += n;
+        char* p = block.data();
+        char* limit = p + have;
+        if (end && have > 0) *limit++ = '\n';  // the last line, without its newline
+        for (char* nl; (nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(limit - p))));
+             p = nl + 1) {
+            *nl = '\0';
+            const std::size_t length = static_cast<std::size_t>(nl - p);
+            entry = entry || (p[0] != '#' && length > 1 && std::memchr(p + 1, ':', length - 1));
+            readentry(reinterpret_cast<unsigned char*>(p), reinterpret_cast<unsigned char*>(nl), loading);
+        }
+        have = static_cast<std::size_t>(limit - p);
+        std::memmove(block.data(), p, have);
+    }
+    error = std::ferror(f) != 0;
+    return entry;
+}
+
+// Reads one file's entries into loading; fatal where the file cannot be
+// read or has no line that is no comment with a key before a colon.
+void readfile(const char* file, Loading& loading) {
     struct stat status;
     if (stat(file, &status) != 0) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) fatal(1, "cannot read the dictionary \"%s\": it is a directory\n", file);
     std::FILE* f = std::fopen(file, "r");
     if (!f) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
-    // An entry is a line that is no comment with a key before a colon; the
-    // library loads a file without one as an empty dictionary.
-    bool entry = false, linestart = true, comment = false;
-    int column = 0, c;
-    while (!entry && (c = std::getc(f)) != EOF) {
-        if (linestart) comment = c == '#';
-        linestart = c == '\n';
-        if (c == '\n') {
-            column = 0;
-            continue;
-        }
-        entry = c == ':' && column > 0 && !comment;
-        ++column;
-    }
-    const bool failed = std::ferror(f) != 0;
+    // Room for what a file of that size can hold, so that nothing is copied
+    // as it grows; memory reserved and never written costs nothing.
+    const auto size = static_cast<std::size_t>(status.st_size);
+    dictionary.text.reserve(dictionary.text.size() + size);
+    loading.entries.reserve(loading.entries.size() + size / 8);
+    loading.syllables.reserve(loading.syllables.size() + size / 3);
+    bool failed;
+    const bool entry = readlines(f, loading, failed);
     const int error = errno;
     std::fclose(f);
     if (failed) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(error));
     if (!entry) fatal(1, "the dictionary \"%s\" holds no entry\n", file);
-    dictionary = hanja_table_load(file);
-    if (!dictionary) fatal(1, "cannot read the dictionary \"%s\"\n", file);
 }
 
-int wordmatch(const std::uint16_t* numbers, int count) {
-    char hangul[WORDSYLLABLES * 3 + 1];
-    for (int k = 0; k < count; ++k) pututf8(0xAC00 + numbers[k], hangul + 3 * k);
-    hangul[3 * count] = '\0';
-    if (cachejnew != Settings.jnew || cachedump != Settings.dump || cacheutf8 != Settings.utf8) {
-        for (Cached& entry : cache) entry.hangul[0] = '\0';
-        cachejnew = Settings.jnew;
-        cachedump = Settings.dump;
-        cacheutf8 = Settings.utf8;
+// Sorts the entries by key, the order within a key kept: each file's
+// entries on their own, then the files merged, so that a sorted file (as
+// the system dictionary is) costs one pass.
+void sortentries(Loading& loading, const std::vector<std::size_t>& ends) {
+    const std::uint16_t* s = loading.syllables.data();
+    auto before = [s](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(s + a.key, s + a.key + a.length, s + b.key, s + b.key + b.length);
+    };
+    const auto first = loading.entries.begin();
+    std::size_t from = 0;
+    for (std::size_t end : ends) {
+        if (!std::is_sorted(first + from, first + end, before)) std::stable_sort(first + from, first + end, before);
+        if (from > 0) std::inplace_merge(first, first + from, first + end, before);
+        from = end;
     }
-    const std::size_t length = static_cast<std::size_t>(count) * 3;
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t k = 0; k < length; ++k) hash = (hash ^ static_cast<unsigned char>(hangul[k])) * 16777619u;
-    Cached& cached = cache[hash % CACHED];
-    if (cached.fits && std::memcmp(cached.hangul, hangul, length + 1) == 0) {
-        std::memcpy(wordtext, cached.words, std::strlen(cached.words) + 1);
-        return cached.syllables;
-    }
+}
 
-    int syllables = 0;
-    wordtext[0] = '\0';
-    if (HanjaList* list = hanja_table_match_prefix(dictionary, hangul)) {
-        const int size = hanja_list_get_size(list);
-        for (int i = 0; i < size; ++i) {
-            const int n = entrysyllables(hanja_list_get_nth(list, static_cast<unsigned>(i)));
-            if (n >= 2 && n > syllables) syllables = n;
+// The words of the entries from..to-1, which share one key, into the
+// index: each word once, in their order.  A long list is checked for
+// repeats sorted, where a word against every earlier one would cost the
+// square of its length.
+void addwords(const Loading& loading, std::size_t from, std::size_t to) {
+    const char* text = dictionary.text.data();
+    auto wordof = [&](std::size_t e) { return text + loading.entries[e].word; };
+    constexpr std::size_t SHORTLIST = 16;
+    if (to - from <= SHORTLIST) {
+        for (std::size_t e = from; e < to; ++e) {
+            bool earlier = false;
+            for (std::size_t k = from; k < e && !earlier; ++k) earlier = std::strcmp(wordof(k), wordof(e)) == 0;
+            if (!earlier) dictionary.words.push_back(loading.entries[e].word);
         }
-        if (syllables) listwords(list, size, syllables);
-        hanja_list_delete(list);
+        return;
     }
-    std::memcpy(cached.hangul, hangul, length + 1);
-    cached.syllables = static_cast<std::uint8_t>(syllables);
-    const std::size_t n = std::strlen(wordtext);
-    cached.fits = n < CACHEDTEXT;
-    if (cached.fits) std::memcpy(cached.words, wordtext, n + 1);
-    return syllables;
+    std::vector<std::size_t> order(to - from);
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = from + k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return std::strcmp(wordof(a), wordof(b)) < 0; });
+    std::vector<bool> repeated(to - from);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        repeated[order[k] - from] = std::strcmp(wordof(order[k - 1]), wordof(order[k])) == 0;
+    for (std::size_t e = from; e < to; ++e)
+        if (!repeated[e - from]) dictionary.words.push_back(loading.entries[e].word);
 }
 
-const char* wordlist() { return wordtext; }
+// Builds the trie from the sorted entries, breadth first: the nodes of one
+// depth in a row, each node's children made when the node is reached, so
+// that they lie side by side.  first and last: the entries below each node.
+void buildtrie(const Loading& loading) {
+    WordIndex& d = dictionary;
+    const std::uint16_t* s = loading.syllables.data();
+    const std::vector<Entry>& entries = loading.entries;
+    // No more nodes than syllables of keys, and reserved memory that is
+    // never written costs none.
+    const std::size_t most = loading.syllables.size() + 2;
+    std::vector<std::uint32_t> first, last;
+    for (auto* v : {&first, &last, &d.word}) v->reserve(most);
+    d.label.reserve(most);
+    d.child.reserve(most);
+    d.words.reserve(entries.size());
+    d.label.push_back(0);
+    first.push_back(0);
+    last.push_back(static_cast<std::uint32_t>(entries.size()));
+    std::uint32_t depth = 0;
+    std::size_t depthend = 1;  // the first node one deeper
+    for (std::size_t node = 0; node < d.label.size(); ++node) {
+        if (node == depthend) ++depth, depthend = d.label.size();
+        d.word.push_back(static_cast<std::uint32_t>(d.words.size()));
+        std::size_t e = first[node];
+        const std::size_t end = last[node];
+        // the key of the node itself sorts before every longer one
+        while (e < end && entries[e].length == depth) ++e;
+        addwords(loading, first[node], e);
+        d.child.push_back(static_cast<std::int32_t>(d.label.size()));
+        while (e < end) {
+            const std::uint16_t syllable = s[entries[e].key + depth];
+            first.push_back(static_cast<std::uint32_t>(e));
+            while (e < end && s[entries[e].key + depth] == syllable) ++e;
+            last.push_back(static_cast<std::uint32_t>(e));
+            d.label.push_back(syllable);
+        }
+    }
+    d.child.push_back(static_cast<std::int32_t>(d.label.size()));
+    d.word.push_back(static_cast<std::uint32_t>(d.words.size()));
+    // Every walk begins at the root, the node with the most children.
+    d.rootchild.assign(11172, -1);
+    for (std::int32_t c = d.child[0]; c < d.child[1]; ++c) d.rootchild[d.label[static_cast<std::size_t>(c)]] = c;
+}
+
+
+}  // namespace
+
+void wordsload(const char* const* files, int count) {
+    dictionary = WordIndex{};
+    found = -1;
+    Loading loading;
+    std::vector<std::size_t> ends;
+    for (int i = 0; i < count; ++i) {
+        readfile(files[i], loading);
+        ends.push_back(loading.entries.size());
+    }
+    sortentries(loading, ends);
+    buildtrie(loading);
+    cache.assign(CACHED, Cached{});
+}
+
+void wordsprepare() {
+    for (Cached& entry : cache) entry.node = -1;
+}
+
+WordNode wordstep(WordNode node, unsigned syllable) {
+    if (node <= 0) return node < 0 || syllable >= dictionary.rootchild.size() ? -1 : dictionary.rootchild[syllable];
+    const std::uint16_t* from = dictionary.label.data() + dictionary.child[static_cast<std::size_t>(node)];
+    const std::uint16_t* to = dictionary.label.data() + dictionary.child[static_cast<std::size_t>(node) + 1];
+    const std::uint16_t* at = std::lower_bound(from, to, syllable);
+    return at != to && *at == syllable ? static_cast<WordNode>(at - dictionary.label.data()) : -1;
+}
+
+bool wordiskey(WordNode node) {
+    return node >= 0 && dictionary.word[static_cast<std::size_t>(node)] != dictionary.word[static_cast<std::size_t>(node) + 1];
+}
+
+int wordmatch(const std::uint16_t* syllables, int count) {
+    int longest = 0;
+    found = -1;
+    WordNode node = WORDROOT;
+    for (int k = 0; k < count && node >= 0; ++k) {
+        node = wordstep(node, syllables[k]);
+        if (k >= 1 && wordiskey(node)) longest = k + 1, found = node;
+    }
+    return longest;
+}
+
+const char* wordlist() {
+    if (found < 0) return "";
+    Cached& cached = cache[static_cast<std::size_t>(found) % CACHED];
+    if (cached.node == found) return cached.words;
+    char* out = wordtext;
+    const char* const last = wordtext + WORDTEXTSIZE - 1;
+    const std::size_t node = static_cast<std::size_t>(found);
+    for (std::uint32_t w = dictionary.word[node]; w < dictionary.word[node + 1]; ++w) {
+        char* start = out == wordtext ? out : out + 1;
+        char* end = writeword(start, dictionary.text.data() + dictionary.words[w], last);
+        if (!end) continue;
+        if (start != out) *out = ' ';
+        out = end;
+    }
+    *out = '\0';
+    const std::size_t n = static_cast<std::size_t>(out - wordtext);
+    if (n < CACHEDTEXT) {
+        std::memcpy(cached.words, wordtext, n + 1);
+        cached.node = found;
+    }
+    return wordtext;
+}

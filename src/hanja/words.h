@@ -1,31 +1,49 @@
-// Hanja words of runs of syllables, from libhangul's Hanja dictionary.
+// Hanja words of runs of syllables, from dictionaries in the format of
+// libhangul's Hanja dictionary, read into an index in memory.
 #pragma once
 
 #include <cstdint>
 
 // The longest sequence of syllables looked up.  No key of the system
 // dictionary is longer than 18 syllables; a longer key of another
-// dictionary is never found.
+// dictionary is never found by wordmatch().
 constexpr int WORDSYLLABLES = 24;
 
 // The system dictionary, libhangul's own.
 extern const char* const SystemDictionary;
 
-// Loads the dictionary file (the system one for nullptr) once, before any
-// input is read.  A file that is missing, unreadable, a directory or holds
-// no entry is fatal.
-void wordsload(const char* file);
+// Loads the count dictionary files (count of 1 or more) in the order given,
+// once, before any input is read; a second call replaces the index.  Lines
+// "key:word:comment", lines beginning with '#' are comments; only entries
+// whose key is Hangul syllables and whose word is CJK ideographs alone
+// count.  A file that is missing, unreadable, a directory or holds no
+// entry is fatal.
+void wordsload(const char* const* files, int count);
 
-// syllables: count (2 to WORDSYLLABLES) modern syllable numbers (offsets
-// from U+AC00).  Gives the number of syllables of the longest key of two or
-// more syllables that begins them, 0 for none.  Only entries whose key is Hangul syllables
-// and whose word is CJK ideographs alone count.  One prefix query of the
-// dictionary, or none for a text asked for a little while before.
+// Takes in the settings that shape a word's text (jnew, dump, utf8); made
+// again whenever they change.
+void wordsprepare();
+
+// syllables: count (2 to WORDSYLLABLES) modern syllables by their number,
+// the offset from U+AC00 (0 to 11171).  Gives the number of syllables of
+// the longest key of two or more syllables that begins them, 0 for none.
 int wordmatch(const std::uint16_t* syllables, int count);
 
-// The words of the key that the last wordmatch() found, in the dictionary's
-// order, each once, separated by one blank: in Shift-JIS as candidate
-// lists write Hanja (a word with a character that KS C 5601 lacks left
-// out), or under utf8 as the dictionary has them.  Empty when no word is
-// left.  Valid until the next wordmatch().
+// The words of the key that the last wordmatch() found: the files' order,
+// then each file's order, each word once, separated by one blank; in
+// Shift-JIS as candidate lists write Hanja (a word with a character that
+// KS C 5601 lacks left out), or under utf8 as the dictionary has them.
+// Empty when no word is left.  Valid until the next call.
 const char* wordlist();
+
+// A walk through the keys one syllable at a time, from WORDROOT (no
+// syllable yet).
+using WordNode = std::int32_t;
+constexpr WordNode WORDROOT = 0;
+
+// The node after one more syllable (its number, as for wordmatch), -1
+// where no key goes on with it.
+WordNode wordstep(WordNode node, unsigned syllable);
+
+// Whether the syllables walked to node are a key (of any length, 1 or more).
+bool wordiskey(WordNode node);

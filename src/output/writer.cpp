@@ -29,8 +29,9 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // a line depends only on the spelling and on the settings that shape a
 // list, so each is built once into the pool and then copied; a change of
 // those settings (through an option line) forgets them all.  A line with a
-// reading is kept by its reading, and every syllable's by its key (jamo.h)
-// as well, which the parse gives without a look at the spelling.  The pool
+// reading is kept by its reading, and every syllable's by its key
+// (hangul/syllable.h) as well, which a piece gives without a look at the
+// spelling.  The pool
 // holds every line at once: no reading is longer than 7 letters, the
 // readings' runs hold each Hanja once, no Hanja's text is longer than 9
 // bytes, and a syllable without a reading has one line of at most
@@ -60,11 +61,8 @@ Flag pooljnew, pooldump, poolutf8, poolhangul;
 // would write the same blocks at the same moments, so a message on standard
 // error (a line too long) falls where it always did.  What is left is
 // written at the end of input or at exit.  Otherwise the buffer is handed to
-// the stream at the end of every converted line, at the end of input, and
-// when it is full; while a trace may go to standard error in the middle of
-// a line (debug2, and the parser's debug5), every piece is handed over at
-// once, so that on a terminal, where the stream writes out each line, the
-// trace and the output keep their order.
+// the stream at the end of every line, at the end of input, and when it is
+// full; a line's traces, written while it is cut, come before its output.
 //
 // The plain listing copies a whole line at the end of the buffer before it
 // looks at the room left (see took()): the buffer has room past its end for
@@ -77,8 +75,7 @@ enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
 Sink sink = UNDECIDED;
 
 // How the current line is written: as the plain listing, as Hangul text,
-// or not at all (silent); a trace asks for each piece to be handed over at
-// once.
+// or not at all (silent).
 enum Mode : std::uint8_t { LISTING, HANGUL, SILENT };
 Mode mode = LISTING;
 

@@ -354,21 +354,29 @@ enum Begun { DECIDED, WAITING };
 // it, waiting for the trial after its vowel.  FILLED: in a run whose
 // positions after this one are all known (fillrun), where the memo knows
 // what follows the vowel.
+// In a filled run, a vowel of one letter alone, as the runs of vowels that
+// fill are: what follows it is the next position's tail.  Whether it
+// decided the parse at length, or waits (none known), or is no such vowel.
+enum Lone { LONEDECIDED, LONEWAITING, NOTLONE };
+template <bool SEOX>
+[[gnu::always_inline]] inline Lone lonevowel(const char* x, int length, unsigned pair) {
+    const unsigned vowel = cellof<SEOX>(pair).lonevowel;
+    if (!vowel) return NOTLONE;
+    const unsigned tail = memo.inner[static_cast<unsigned char>(x[1])] ? memo.at[length - 1].tail : TAILGIVES;
+    if (!tail) return LONEWAITING;
+    const unsigned final = tailfinal(tail);
+    keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
+         1 + matchlength(final));
+    return LONEDECIDED;
+}
+
 template <bool SEOX, bool FOLD, bool FILLED = false>
 [[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
     unsigned pair = pairat<FOLD>(x);
     if constexpr (FILLED) {
-        // A vowel of one letter alone, as the runs of vowels that fill are:
-        // what follows it is the next position's tail.
-        if (const unsigned vowel = cellof<SEOX>(pair).lonevowel) {
-            const unsigned tail = memo.inner[static_cast<unsigned char>(x[1])] ? memo.at[length - 1].tail : TAILGIVES;
-            if (!tail) return WAITING;
-            const unsigned final = tailfinal(tail);
-            keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
-                 1 + matchlength(final));
-            return DECIDED;
-        }
+        if (const Lone lone = lonevowel<SEOX>(x, length, pair); lone != NOTLONE)
+            return lone == LONEDECIDED ? DECIDED : WAITING;
     }
     const unsigned initial = cellof<SEOX>(pair).initial;
     if (initial) {
@@ -605,7 +613,9 @@ int knownkey(std::int16_t length, std::int16_t& consumed) {
     return found.key;
 }
 
-int zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed, int mustinitial) {
+// Out of line: the scan inlines every call it makes, and a copy of the
+// whole parse in it, for debug5 and runs of capitals, makes its build slow.
+[[gnu::noinline]] int zvsyllable(const char* text, std::int16_t length, std::int16_t& consumed, int mustinitial) {
     consumed = 0;
     const bool traced = memo.traced;
     // Most pieces that are not syllables begin with a blank or a mark: they

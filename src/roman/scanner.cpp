@@ -256,6 +256,15 @@ void scan(Place& place, const char*& switchedat) {
     }
 }
 
+// Every call the scan makes per piece (the parser's above all) is inlined
+// here: the pieces are mostly a byte or a syllable, and a call costs about
+// what the work for one does.
+[[gnu::flatten]] void scanline(Place& place, const char*& switchedat) { scan<false>(place, switchedat); }
+
+// A piece at a time, as the trace of pieces asks: no call is inlined, for
+// a trace costs more than a call.
+[[gnu::noinline]] void scanpiece(Place& place, const char*& switchedat) { scan<true>(place, switchedat); }
+
 }  // namespace
 
 void cutprepare() {
@@ -275,15 +284,12 @@ void cutstart(Line& line, const char* text, int length) {
 }
 
 
-// Every call the scan makes per piece (the parser's above all) is inlined
-// here: the pieces are mostly a byte or a syllable, and a call costs about
-// what the work for one does.
-[[gnu::flatten]] bool cutpieces(Line& line, bool one) {
+bool cutpieces(Line& line, bool one) {
     Place place{line.text, line.text + line.cutat, line.length - line.cutat, line.piece + line.count, Settings.delim};
     if (one)
-        scan<true>(place, line.switchedat);
+        scanpiece(place, line.switchedat);
     else
-        scan<false>(place, line.switchedat);
+        scanline(place, line.switchedat);
     line.cutat = static_cast<int>(place.p - line.text);
     line.count = static_cast<int>(place.out - line.piece);
     return place.left > 0;

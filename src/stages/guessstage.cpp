@@ -5,6 +5,7 @@
 
 #include "ground/settings.h"
 #include "guess/guess.h"
+#include "hanja/words.h"
 
 namespace {
 
@@ -80,7 +81,16 @@ bool onatstart(const Line& line) {
     return on;
 }
 
+// Whether the syllables are a key of the word dictionaries.
+bool wordkey(const std::uint16_t* syllables, int count) {
+    WordNode node = WORDROOT;
+    for (int k = 0; k < count && node >= 0; ++k) node = wordstep(node, syllables[k]);
+    return node >= 0 && wordiskey(node);
+}
+
 }  // namespace
+
+void guessfromwords() { guessknown(wordkey); }
 
 void guesswords(Line& line) {
     bool on = onatstart(line);

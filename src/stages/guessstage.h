@@ -12,3 +12,7 @@
 // pieces; elsewhere the pieces stay.  Every byte stays in one piece, in
 // order.
 void guesswords(Line& line);
+
+// Makes the keys of the loaded word dictionaries words the reader knows,
+// beside the spell checker's.
+void guessfromwords();
