@@ -12,7 +12,8 @@
 //   byte 3   switch strings: bits 0-1 zvoff, bits 2-3 zvon, each 0 = the
 //            default, 1 = empty, 2 or 3 = a string taken from the input;
 //            0x10 recognition off at the start (outzv), 0x20 notra, 0x40
-//            words (the system dictionary, loaded once for all inputs)
+//            words (the system dictionary, loaded once for all inputs),
+//            0x80 guess (the spell checker, loaded once for all inputs)
 //   then     for zvoff, then zvon, when taken from the input: a length
 //            byte (modulo 20) and that many bytes, of which the part before
 //            the first NUL, blank, tab or newline is the string
@@ -46,6 +47,7 @@
 #include "ground/settings.h"
 #include "ground/text.h"
 #include "driver/driver.h"
+#include "guess/guess.h"
 #include "hanja/words.h"
 #include "output/writer.h"
 
@@ -105,6 +107,7 @@ void settings(Input& in) {
     if (zv & 0x10) Settings.inzv = 0;
     if (zv & 0x20) Settings.trans = Settings.trans2 = 0;
     if (zv & 0x40) Settings.words = 1;
+    if (zv & 0x80) Settings.guess = 1;
     Settings.optmode = OPTRM;
 }
 
@@ -132,6 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         close(devnull);
     }
     wordsload(&SystemDictionary, 1);
+    guessload();
     return 0;
 }
 

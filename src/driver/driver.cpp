@@ -16,9 +16,11 @@
 #include "driver/options.h"
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "guess/guess.h"
 #include "hanja/words.h"
 #include "output/writer.h"
 #include "roman/scanner.h"
+#include "stages/guessstage.h"
 #include "stages/wordstage.h"
 
 namespace {
@@ -38,9 +40,19 @@ void addword(const char* word) {
     std::strcpy(cmdtext + have, word);
 }
 
-// Cuts a converted line; under debug2 piece by piece, each traced as it is
-// cut, so that the parser's traces for a piece come before its own.
+// Cuts a converted line and reads it under guess; under debug2 piece by
+// piece, each traced as it is cut, so that the parser's traces for a piece
+// come before its own, except under guess, where the trace is of the
+// pieces the reader chose, after the whole line is cut and read.
 void cut(const char* text, int length) {
+    if (Settings.guess) {
+        cutline(line, text, length);
+        guesswords(line);
+        if (!Settings.debug2) return;
+        for (int i = 0; i < line.count; ++i) tracepiece(line, line.piece[i]);
+        tracelineend();
+        return;
+    }
     if (!Settings.debug2) {
         cutline(line, text, length);
         return;
@@ -166,7 +178,14 @@ int tarvikmain(int argc, char** argv) {
     }
     checkcodes();
     Settings.optmode = OPTRM;
-    if (Settings.words && !Settings.hangul) wordsload(Settings.wordfiles, Settings.wordfilecount);
+    const bool words = Settings.words && !Settings.hangul;
+    if (words) wordsload(Settings.wordfiles, Settings.wordfilecount);
+    if (Settings.guess) {
+        // The reader knows the words of the Hanja dictionaries as well; the system one where -words loads none.
+        guessload();
+        if (!words) wordsload(&SystemDictionary, 1);
+        guessfromwords();
+    }
     settingschanged();
 
     if (cmdtext[0]) {

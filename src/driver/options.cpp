@@ -199,6 +199,10 @@ void argoption(const char* word) {
         addwordfile(SystemDictionary);
         return;
     }
+    if (std::strcmp(word, "guess") == 0) {
+        Settings.guess = 1;
+        return;
+    }
     if (std::strncmp(word, "words=", 6) == 0) {
         addwordfile(word + 6);
         return;

@@ -66,6 +66,7 @@ struct SettingsRecord {
     Flag utf8 = 0;    // command-line word utf8 (or hangul): UTF-8 input, candidate lists in UTF-8
     Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
     Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
+    Flag guess = 0;  // command-line word guess: run-together letters read with the Korean dictionaries
     // -words (the system dictionary) and words=FILE: the dictionaries in the
     // order given, each once
     const char* wordfiles[WORDFILES] = {};

@@ -1,0 +1,73 @@
+// Run-together text read with the Korean dictionaries: of all the ways the
+// jamo tables allow to cut a stretch of letters into syllables, the one
+// that the statistics of Korean text, the spell checker and the Hanja
+// word keys find most likely.
+#pragma once
+
+#include <cstdint>
+
+// Loads the Korean spell checker's dictionary once; a file that is missing
+// or unreadable is fatal, naming it.  Called only under -guess, before any
+// output.  The files are Debian's (hunspell-ko) unless given.
+void guessload(const char* aff = nullptr, const char* dic = nullptr);
+
+// An optional further source of known words: whether the count modern
+// syllable numbers form a word (the Hanja dictionary's keys).
+using GuessKnown = bool (*)(const std::uint16_t* syllables, int count);
+void guessknown(GuessKnown known);
+
+// One syllable of a stretch, bytes [from, to), a dropped delimiter after it
+// included.  syllable: its modern syllable number (offset from U+AC00),
+// GUESSNOTMODERN for none; key: its jamo rows (roman/jamo.h KEYVOWEL,
+// KEYFINAL); join: a tag for a reader whose neighbouring syllables
+// constrain each other, 0 for TARVIK's spelling.
+struct GuessEdge {
+    std::uint16_t from, to;
+    std::uint16_t syllable;
+    std::uint16_t key;
+    std::uint16_t join;
+};
+constexpr std::uint16_t GUESSNOTMODERN = 0xFFFF;
+
+// Whether two syllables may stand side by side; nullptr: any may.
+using GuessJoin = bool (*)(const GuessEdge& left, const GuessEdge& right);
+
+// The syllables of TARVIK's spelling that begin at each byte of the stretch
+// (length bytes; Settings.delim between syllables, capon and seox as set),
+// ordered by from; only modern ones.  Gives their number, or -1 where
+// there are more than room.
+int guessedges(const char* text, int length, GuessEdge* edges, int room);
+
+// The cheapest way by the statistics over edges (ordered by from) that
+// covers [0, length) exactly, its edges' indexes into way (room for length
+// of them); gives their number, -1 for no way.
+int guessbest(const GuessEdge* edges, int count, int length, GuessJoin join, int* way);
+
+// Up to ways of the cheapest ways, cheapest first: ways[k * length ...]
+// holds the k-th one's edge indexes, sizes[k] their number, costs[k] its
+// cost in bits.  Gives the number of ways found.
+int guesskbest(const GuessEdge* edges, int count, int length, GuessJoin join, int ways, int* way, int* sizes,
+               double* costs);
+
+// The statistics' cost in bits of count syllable numbers as one word, and
+// the cost of the word as a word of text, or a negative number where the
+// text never had it.
+double guesswordcost(const std::uint16_t* syllables, int count);
+double guessknowncost(const std::uint16_t* syllables, int count);
+
+// The chosen syllables of a stretch of letters and delimiters, each with
+// the bytes it covers (a dropped delimiter after it included) and its key.
+struct GuessSyllable {
+    std::uint16_t at, length, key;
+};
+
+// Reads one stretch: gives the number of syllables of the chosen way into
+// out (room for length of them), or -1 where the caller's own reading is
+// to stay: the look-ahead's where the dictionaries know none of the ways
+// or choose it, else whatever the caller has.  lookahead: the look-ahead's
+// syllables over the whole stretch, at from the stretch's start, count of
+// them; count -1 where the look-ahead leaves letters over, and only a way
+// of the dictionaries can be taken.  Where ways tie, the look-ahead's is
+// kept.
+int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
+                 int room);

@@ -1,0 +1,233 @@
+// The lattice of a stretch's syllables and its cheapest ways, scored by the
+// syllable statistics of stats.inc.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "ground/settings.h"
+#include "ground/text.h"
+#include "guess/guess.h"
+#include "roman/jamo.h"
+#include "roman/parser.h"
+
+namespace {
+
+#include "guess/stats.inc"
+
+static_assert(STATSEDGE == MODERNSYLLABLES);
+
+constexpr double BITS = 1.0 / STATSCOSTUNIT;
+// A syllable the tables allow but no modern one: dearer than any seen.
+constexpr unsigned NOTMODERNCOST = 48 * STATSCOSTUNIT;
+
+constexpr std::uint32_t slot(std::uint32_t key, int bits) { return (key * 2654435761u) >> (32 - bits); }
+
+// The cost of b after a, either a syllable number or STATSEDGE.
+unsigned paircost(unsigned a, unsigned b) {
+    if (a >= STATSCONTEXTS || b >= STATSCONTEXTS) return NOTMODERNCOST;
+    const std::uint32_t key = a * STATSCONTEXTS + b + 1;
+    constexpr std::uint32_t mask = (1u << STATSPAIRBITS) - 1;
+    for (std::uint32_t i = slot(key, STATSPAIRBITS);; i = (i + 1) & mask) {
+        if (statspairkeys[i] == key) return statspaircosts[i];
+        if (statspairkeys[i] == 0) return unsigned{statsbackoff[a]} + statsunigram[b];
+    }
+}
+
+std::uint32_t hashword(const std::uint16_t* syllables, int count) {
+    std::uint32_t h = 2166136261u;
+    for (int k = 0; k < count; ++k)
+        for (unsigned byte : {syllables[k] & 0xFFu, unsigned{syllables[k]} >> 8}) h = (h ^ byte) * 16777619u;
+    return h ? h : 1;
+}
+
+// The strings of the index that begin the text, folded, with their rows.
+template <typename Take>
+void eachmatch(const char* text, const char* end, const JamoIndex& index, Take take) {
+    const unsigned char first = static_cast<unsigned char>(asciilower(text[0]));
+    if (first >= JAMOFIRSTBYTES) return;
+    for (int i = index.first[first]; i < index.first[first + 1]; ++i) {
+        const JamoCandidate& c = index.candidates[i];
+        if (c.length > end - text) continue;
+        int k = 1;
+        while (k < c.length && asciilower(text[k]) == c.string[k]) ++k;
+        if (k == c.length) take(c);
+    }
+}
+
+// Where a syllable's letters after its first may not be: a boundary other
+// than '@' (capitals under capon, the delimiter, any other byte).
+bool inner(const char* p) { return !isboundary(p, Settings.capon, 1); }
+
+bool allinner(const char* from, const char* to) {
+    for (const char* p = from; p < to; ++p)
+        if (!inner(p)) return false;
+    return true;
+}
+
+struct EdgeSink {
+    GuessEdge* edges;
+    int room;
+    int count;
+    bool full;
+};
+
+void emitedge(EdgeSink& sink, const char* text, const char* end, int from, const char* to, unsigned key) {
+    const unsigned number = keynumber(key);
+    if (number >= MODERNSYLLABLES) return;
+    int stop = static_cast<int>(to - text);
+    if (to < end && *to == Settings.delim) ++stop;  // the delimiter is dropped with the syllable before it
+    else if (to < end && !syllablemaybegins(*to)) return;
+    for (int k = sink.count - 1; k >= 0 && sink.edges[k].from == from; --k)
+        if (sink.edges[k].key == key && sink.edges[k].to == stop) return;
+    if (sink.count == sink.room) {
+        sink.full = true;
+        return;
+    }
+    sink.edges[sink.count++] = {static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(stop),
+                                static_cast<std::uint16_t>(number), static_cast<std::uint16_t>(key), 0};
+}
+
+// Every syllable that begins at from: initial (or none), vowel, final (or none).
+void edgesat(EdgeSink& sink, const char* text, const char* end, int from) {
+    const bool seox = Settings.seox;
+    const char* start = text + from;
+    auto vowelsat = [&](const char* at, unsigned key) {
+        if (at >= end || !(at == start || inner(at))) return;
+        eachmatch(at, end, seox ? seoxthenordinaryvowels : vowelsindex, [&](const JamoCandidate& v) {
+            const char* after = at + v.length;
+            if (!allinner(at + 1, after)) return;
+            const unsigned withvowel = key | unsigned{v.row} << KEYVOWEL;
+            emitedge(sink, text, end, from, after, withvowel);
+            if (after >= end || !inner(after) || *after == '@') return;
+            const JamoIndex* finals[] = {&seoxfinalsindex, &finals1index, &finals2index};
+            for (int t = seox ? 0 : 1; t < 3; ++t)
+                eachmatch(after, end, *finals[t], [&](const JamoCandidate& f) {
+                    if (allinner(after, after + f.length))
+                        emitedge(sink, text, end, from, after + f.length, withvowel | unsigned{f.row} << KEYFINAL);
+                });
+        });
+    };
+    vowelsat(start, 0);
+    eachmatch(start, end, seox ? seoxthenordinaryinitials : initialsindex, [&](const JamoCandidate& i) {
+        if (allinner(start + 1, start + i.length)) vowelsat(start + i.length, i.row);
+    });
+}
+
+}  // namespace
+
+int guessedges(const char* text, int length, GuessEdge* edges, int room) {
+    EdgeSink sink{edges, room, 0, false};
+    const char* end = text + length;
+    for (int from = 0; from < length; ++from) {
+        if (text[from] == Settings.delim) continue;
+        edgesat(sink, text, end, from);
+        if (sink.full) return -1;
+    }
+    return sink.count;
+}
+
+double guesswordcost(const std::uint16_t* syllables, int count) {
+    unsigned cost = 0;
+    unsigned before = STATSEDGE;
+    for (int k = 0; k < count; ++k) {
+        cost += paircost(before, syllables[k]);
+        before = syllables[k];
+    }
+    return (cost + paircost(before, STATSEDGE)) * BITS;
+}
+
+double guessknowncost(const std::uint16_t* syllables, int count) {
+    const std::uint32_t key = hashword(syllables, count);
+    constexpr std::uint32_t mask = (1u << STATSWORDBITS) - 1;
+    for (std::uint32_t i = slot(key, STATSWORDBITS);; i = (i + 1) & mask) {
+        if (statswordkeys[i] == key) return statswordcosts[i] * BITS;
+        if (statswordkeys[i] == 0) return -1;
+    }
+}
+
+namespace {
+
+// The k-best search: for each edge its best ways up to it, cheapest first.
+struct Reach {
+    unsigned cost;
+    int edge;  // the edge before, -1 at the start
+    int rank;  // which of its ways
+};
+
+struct Search {
+    std::vector<Reach> reach;   // ways entries per edge
+    std::vector<int> reached;   // how many of them are filled
+    std::vector<int> ending;    // the edges by their end, grouped
+    std::vector<int> endfirst;  // ending[endfirst[p] .. endfirst[p + 1]) end at p
+};
+
+// Puts a way into an edge's sorted list of at most ways.
+void offer(Reach* list, int& filled, int ways, Reach r) {
+    if (filled == ways && list[ways - 1].cost <= r.cost) return;
+    int k = filled < ways ? filled++ : ways - 1;
+    while (k > 0 && list[k - 1].cost > r.cost) {
+        list[k] = list[k - 1];
+        --k;
+    }
+    list[k] = r;
+}
+
+void groupbyend(Search& s, const GuessEdge* edges, int count, int length) {
+    s.endfirst.assign(static_cast<std::size_t>(length) + 2, 0);
+    for (int e = 0; e < count; ++e) ++s.endfirst[edges[e].to + 1];
+    for (int p = 0; p <= length; ++p) s.endfirst[p + 1] += s.endfirst[p];
+    s.ending.resize(static_cast<std::size_t>(count));
+    std::vector<int> next(s.endfirst.begin(), s.endfirst.end() - 1);
+    for (int e = 0; e < count; ++e) s.ending[next[edges[e].to]++] = e;
+}
+
+}  // namespace
+
+int guesskbest(const GuessEdge* edges, int count, int length, GuessJoin join, int ways, int* way, int* sizes,
+               double* costs) {
+    static Search s;  // reused: a stretch's search allocates nothing once the buffers have grown
+    groupbyend(s, edges, count, length);
+    s.reach.resize(static_cast<std::size_t>(count) * ways);
+    s.reached.assign(static_cast<std::size_t>(count), 0);
+    for (int e = 0; e < count; ++e) {
+        const GuessEdge& here = edges[e];
+        Reach* list = &s.reach[static_cast<std::size_t>(e) * ways];
+        if (here.from == 0) offer(list, s.reached[e], ways, {paircost(STATSEDGE, here.syllable), -1, 0});
+        for (int i = s.endfirst[here.from]; i < s.endfirst[here.from + 1]; ++i) {
+            const int f = s.ending[i];
+            if (join && !join(edges[f], here)) continue;
+            const unsigned step = paircost(edges[f].syllable, here.syllable);
+            const Reach* before = &s.reach[static_cast<std::size_t>(f) * ways];
+            for (int r = 0; r < s.reached[f]; ++r) offer(list, s.reached[e], ways, {before[r].cost + step, f, r});
+        }
+    }
+    // The ways that end the stretch, with the word's end.
+    std::vector<Reach> final;
+    int found = 0;
+    final.resize(static_cast<std::size_t>(ways));
+    for (int i = s.endfirst[length]; i < s.endfirst[length + 1]; ++i) {
+        const int e = s.ending[i];
+        const unsigned close = paircost(edges[e].syllable, STATSEDGE);
+        for (int r = 0; r < s.reached[e]; ++r)
+            offer(final.data(), found, ways, {s.reach[static_cast<std::size_t>(e) * ways + r].cost + close, e, r});
+    }
+    for (int k = 0; k < found; ++k) {
+        int n = 0;
+        for (int e = final[k].edge, r = final[k].rank; e >= 0;) {
+            way[k * length + n++] = e;
+            const Reach& at = s.reach[static_cast<std::size_t>(e) * ways + r];
+            e = at.edge;
+            r = at.rank;
+        }
+        std::reverse(way + k * length, way + k * length + n);
+        sizes[k] = n;
+        costs[k] = final[k].cost * BITS;
+    }
+    return found;
+}
+
+int guessbest(const GuessEdge* edges, int count, int length, GuessJoin join, int* way) {
+    int size = 0;
+    double cost = 0;
+    return guesskbest(edges, count, length, join, 1, way, &size, &cost) ? size : -1;
+}

@@ -1,0 +1,116 @@
+// The guess stage over the pieces of a line.
+#include "stages/guessstage.h"
+
+#include <cstring>
+
+#include "ground/settings.h"
+#include "guess/guess.h"
+#include "hanja/words.h"
+
+namespace {
+
+Piece rebuilt[LINESIZE];         // the line's pieces with the chosen syllables in place
+GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
+GuessSyllable way[LINESIZE];        // the reader's
+
+bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool iscapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool allletters(const char* text, int length) {
+    for (int k = 0; k < length; ++k)
+        if (!isletter(text[k])) return false;
+    return true;
+}
+
+// The end of the run of capitals whose treatment the scanner decided at
+// the piece: under capon, the letters other than the delimiter from a
+// piece that begins with two capitals.  The piece's own start where it
+// begins no such run.
+int capitalrunend(const Line& line, const Piece& piece) {
+    const char* p = line.text + piece.at;
+    const int left = line.length - piece.at;
+    if (!Settings.capon || left < 2 || !iscapital(p[0]) || !iscapital(p[1])) return piece.at;
+    int n = 0;
+    while (n < left && isletter(p[n]) && p[n] != Settings.delim) ++n;
+    return piece.at + n;
+}
+
+bool instretch(const Line& line, const Piece& piece) {
+    if (piece.kind == PieceKind::SYLLABLE) return true;
+    return piece.kind == PieceKind::PLAIN && allletters(line.text + piece.at, piece.length);
+}
+
+// The stretch of pieces from first, up to the line's end, a piece that is
+// no part of one, or a run of capitals; gives the index after its last.
+int stretchend(const Line& line, int first) {
+    int i = first;
+    while (i < line.count && instretch(line, line.piece[i]) && capitalrunend(line, line.piece[i]) == line.piece[i].at)
+        ++i;
+    return i;
+}
+
+// Reads the stretch of pieces [first, last) and appends the pieces that
+// stand for it to rebuilt at n; gives whether they differ from the line's.
+bool readstretch(const Line& line, int first, int last, int& n) {
+    const int start = line.piece[first].at;
+    const Piece& end = line.piece[last - 1];
+    const int length = end.at + end.length - start;
+    int count = 0;
+    for (int i = first; i < last && count >= 0; ++i) {
+        const Piece& p = line.piece[i];
+        if (p.kind != PieceKind::SYLLABLE) count = -1;
+        else lookahead[count++] = {static_cast<std::uint16_t>(p.at - start), p.length, p.value};
+    }
+    const int got = guessstretch(line.text + start, length, lookahead, count, way, LINESIZE);
+    if (got < 0) {
+        std::memcpy(rebuilt + n, line.piece + first, sizeof(Piece) * static_cast<std::size_t>(last - first));
+        n += last - first;
+        return false;
+    }
+    for (int k = 0; k < got; ++k)
+        rebuilt[n++] = {static_cast<std::uint16_t>(start + way[k].at), way[k].length, way[k].key, PieceKind::SYLLABLE};
+    return true;
+}
+
+// Whether recognition was on at the line's start: every switch piece turns
+// it over, and the scan leaves it as the line's end has it.
+bool onatstart(const Line& line) {
+    bool on = Settings.inzv != 0;
+    for (int i = 0; i < line.count; ++i)
+        if (line.piece[i].kind == PieceKind::SWITCH) on = !on;
+    return on;
+}
+
+// Whether the syllables are a key of the word dictionaries.
+bool wordkey(const std::uint16_t* syllables, int count) {
+    WordNode node = WORDROOT;
+    for (int k = 0; k < count && node >= 0; ++k) node = wordstep(node, syllables[k]);
+    return node >= 0 && wordiskey(node);
+}
+
+}  // namespace
+
+void guessfromwords() { guessknown(wordkey); }
+
+void guesswords(Line& line) {
+    bool on = onatstart(line);
+    bool changed = false;
+    int n = 0;
+    for (int i = 0; i < line.count;) {
+        const Piece& piece = line.piece[i];
+        if (piece.kind == PieceKind::SWITCH) on = !on;
+        const int last = on ? stretchend(line, i) : i;
+        if (last == i) {
+            // A run of capitals is passed whole, so that no piece of it begins a stretch.
+            const int runend = on ? capitalrunend(line, piece) : piece.at;
+            do rebuilt[n++] = line.piece[i++];
+            while (i < line.count && line.piece[i].at < runend);
+            continue;
+        }
+        changed |= readstretch(line, i, last, n);
+        i = last;
+    }
+    if (!changed) return;
+    std::memcpy(line.piece, rebuilt, sizeof(Piece) * static_cast<std::size_t>(n));
+    line.count = n;
+}
