@@ -9,7 +9,7 @@
 
 namespace {
 
-Piece rebuilt[LINESIZE];         // the line's pieces with the chosen syllables in place
+Piece rebuilt[2 * LINESIZE];     // the line's pieces with the chosen syllables in place
 GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
 GuessSyllable way[LINESIZE];        // the reader's
 
