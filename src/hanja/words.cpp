@@ -439,8 +439,10 @@ int wordmatch(const std::uint16_t* syllables, int count) {
     return longest;
 }
 
-const char* wordlist() {
-    if (found < 0) return "";
+const char* wordlist() { return wordsof(found); }
+
+const char* wordsof(WordNode found) {
+    if (found < 0 || !wordiskey(found)) return "";
     Cached& cached = cache[static_cast<std::size_t>(found) % CACHED];
     if (cached.node == found) return cached.words;
     char* out = wordtext;

@@ -47,3 +47,7 @@ WordNode wordstep(WordNode node, unsigned syllable);
 
 // Whether the syllables walked to node are a key (of any length, 1 or more).
 bool wordiskey(WordNode node);
+
+// The words of that key, as wordlist() gives those of the key found last;
+// empty where the node is no key.
+const char* wordsof(WordNode node);

@@ -260,18 +260,14 @@ void putpooled(PooledLine line) {
 // padded as a syllable's, then the key's words; nothing where no word is
 // left.
 void putwords(const Line& line, const WordLine& word) {
-    std::uint16_t syllables[WORDSYLLABLES];
+    const char* words = wordsof(word.key);
+    if (!words[0]) return;
     char spellings[WORDSYLLABLES * (LONGESTSYLLABLE + 1)];
     int n = 0;
     for (int k = 0; k < word.syllables; ++k) {
-        const unsigned key = line.piece[word.first + k].value;
-        syllables[k] = static_cast<std::uint16_t>(keynumber(key));
         if (k) spellings[n++] = '-';
-        n += keytext(key, spellings + n);
+        n += keytext(line.piece[word.first + k].value, spellings + n);
     }
-    if (wordmatch(syllables, word.syllables) != word.syllables) return;
-    const char* words = wordlist();
-    if (!words[0]) return;
     put(formatbuf, spellingfield(spellings));
     put(words, std::strlen(words));
     putbyte('\n');

@@ -8,26 +8,42 @@
 
 namespace {
 
-// The modern syllable number of piece i where it is a syllable that has
-// one, else -1.
-int modernat(const Line& line, int i) {
-    if (i >= line.count || line.piece[i].kind != PieceKind::SYLLABLE) return -1;
-    const unsigned number = keynumber(line.piece[i].value);
-    return number < MODERNSYLLABLES ? static_cast<int>(number) : -1;
+// The modern syllable number of each piece of the line that is a syllable
+// with one, else -1: each is asked for by every word that may take it.
+int numbers[2 * LINESIZE];
+
+void numberpieces(const Line& line) {
+    for (int i = 0; i < line.count; ++i) {
+        const Piece& piece = line.piece[i];
+        const unsigned number = piece.kind == PieceKind::SYLLABLE ? keynumber(piece.value) : MODERNSYLLABLES;
+        numbers[i] = number < MODERNSYLLABLES ? static_cast<int>(number) : -1;
+    }
+}
+
+// The longest key of two or more syllables that begins at piece i, walked
+// one syllable at a time until no key goes on: its syllables, 0 for none,
+// and its node.
+int longestkey(const Line& line, int i, WordNode& key) {
+    int longest = 0;
+    WordNode node = WORDROOT;
+    for (int k = 0; k < WORDSYLLABLES && i + k < line.count && numbers[i + k] >= 0; ++k) {
+        node = wordstep(node, static_cast<unsigned>(numbers[i + k]));
+        if (node < 0) break;
+        if (k >= 1 && wordiskey(node)) longest = k + 1, key = node;
+    }
+    return longest;
 }
 
 }  // namespace
 
 void findwords(Line& line) {
     line.words = 0;
-    std::uint16_t run[WORDSYLLABLES];
+    numberpieces(line);
     for (int i = 0; i < line.count;) {
-        int count = 0;
-        for (int number; count < WORDSYLLABLES && (number = modernat(line, i + count)) >= 0; ++count)
-            run[count] = static_cast<std::uint16_t>(number);
-        const int syllables = count >= 2 ? wordmatch(run, count) : 0;
+        WordNode key = -1;
+        const int syllables = numbers[i] >= 0 ? longestkey(line, i, key) : 0;
         if (syllables >= 2) {
-            line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables)};
+            line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
             i += syllables;
         } else {
             ++i;
