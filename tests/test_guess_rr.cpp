@@ -17,6 +17,7 @@ constexpr RrStyle NOUN{.nounh = true};
 constexpr RrStyle COMPOUND{.addedn = true};
 constexpr RrStyle SECOND{.variants = true};
 constexpr RrStyle HYPHENS{.hyphens = true};
+constexpr RrStyle DOUBLED{.doubled = true};
 constexpr RrStyle SPELLED{.spelled = true};
 constexpr RrStyle SPELLEDHYPHENS{.spelled = true, .hyphens = true};
 
@@ -94,6 +95,8 @@ TEST(RrWrite, TheStylesDifferWhereTheRulesDo) {
         {"묵호", SOUND, "muko"},       {"집현전", SOUND, "jipyeonjeon"}, {"잡혀", NOUN, "japhyeo"},
         {"학여울", SOUND, "hagyeoul"}, {"알약", SOUND, "aryak"},         {"신문로", SOUND, "sinmullo"},
         {"밟다", SOUND, "balda"},      {"먹이", COMPOUND, "meongni"},    {"좋고", NOUN, "joko"},
+        {"놓습니다", SECOND, "nosseumnida"}, {"확인", DOUBLED, "hwakgin"}, {"이름입니다", DOUBLED, "ireummimnida"},
+        {"같이", DOUBLED, "gachi"},
     };
     for (const auto& c : cases) {
         const std::string hangul = c.hangul;
@@ -130,8 +133,11 @@ std::vector<std::uint16_t> syllablesof(const std::string& text) {
 
 std::vector<GuessEdge> latticeof(const std::string& text) {
     const int n = static_cast<int>(text.size());
-    std::vector<GuessEdge> edges(rrlattice(text.data(), n, nullptr, 0));
-    EXPECT_EQ(rrlattice(text.data(), n, edges.data(), static_cast<int>(edges.size())), static_cast<int>(edges.size()));
+    std::vector<GuessEdge> edges(4);
+    int count;
+    while ((count = rrlattice(text.data(), n, edges.data(), static_cast<int>(edges.size()))) < 0)
+        edges.resize(2 * edges.size());
+    edges.resize(count);
     return edges;
 }
 
@@ -192,8 +198,9 @@ TEST(RrLattice, ReadsEveryJunctureBackInEveryStyle) {
     for (int f = 0; f < 28; ++f)
         for (int i = 0; i < 19; ++i)
             for (int v : vowels)
-                for (int n = 0; n < 32; ++n) {
-                    const RrStyle style{(n & 1) != 0, (n & 2) != 0, (n & 4) != 0, (n & 8) != 0, (n & 16) != 0};
+                for (int n = 0; n < 64; ++n) {
+                    const RrStyle style{(n & 1) != 0, (n & 2) != 0,  (n & 4) != 0,
+                                        (n & 8) != 0, (n & 16) != 0, (n & 32) != 0};
                     const std::vector<std::uint16_t> word = {static_cast<std::uint16_t>(11 * 588 + 1 * 28 + f),
                                                              static_cast<std::uint16_t>(i * 588 + v * 28),
                                                              static_cast<std::uint16_t>(5 * 588 + v * 28 + f)};
@@ -234,12 +241,15 @@ TEST(RrLattice, EdgesRunInOrderAndBoundariesBelongToTheSyllableBefore) {
     EXPECT_TRUE(readsas("hae-un'dae", "해운대"));
 }
 
-TEST(RrLattice, NoRoomWritesNothingButCounts) {
+TEST(RrLattice, TooLittleRoomIsSaidAndNotOverrun) {
     const std::string text = "hangugeo";
+    const int n = static_cast<int>(text.size());
     std::vector<GuessEdge> edges(3, GuessEdge{7, 7, 7, 7, 7});
-    const int count = rrlattice(text.data(), static_cast<int>(text.size()), edges.data(), 1);
-    EXPECT_GT(count, 3);
+    EXPECT_EQ(rrlattice(text.data(), n, edges.data(), 1), -1);
     EXPECT_EQ(edges[1].from, 7);
+    const int count = static_cast<int>(latticeof(text).size());
+    edges.resize(count);
+    EXPECT_EQ(rrlattice(text.data(), n, edges.data(), count), count);
     EXPECT_EQ(rrlattice(text.data(), 0, edges.data(), 3), 0);
     EXPECT_EQ(rrlattice("--'", 3, edges.data(), 3), 0);
     EXPECT_EQ(rrlattice("xq", 2, edges.data(), 3), 0);

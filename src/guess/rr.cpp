@@ -110,7 +110,7 @@ constexpr Junction beforeconsonant(int f, int i, const RrStyle& style) {
         if (i == ini::g) return written(rest, ini::k);
         if (i == ini::d) return written(rest, ini::t);
         if (i == ini::j) return written(rest, ini::ch);
-        if (i == ini::s) return written(rest, ini::s);
+        if (i == ini::s) return written(rest, style.variants ? ini::ss : ini::s);
         if (i == ini::n) return written(rest == fin::l ? fin::l : fin::n, rest == fin::l ? ini::r : ini::n);
     }
     int sound = neutral[f];
@@ -139,6 +139,8 @@ constexpr Junction junction(int f, int i, int v, const RrStyle& style) {
     if (i == ini::h) return beforeh(f, v, style);
     if (i != ini::none) return beforeconsonant(f, i, style);
     int moved = moves[f];
+    const int sound = neutral[f];
+    if (style.doubled && v == VOWELI && f == sound && sound != fin::d && sound != fin::ng) return written(sound, moved);
     if (v == VOWELI && moved == ini::d) moved = ini::j;
     if (v == VOWELI && moved == ini::t) moved = ini::ch;
     if (style.variants && moved == ini::s && stays[f] != fin::none) moved = ini::ss;
@@ -152,7 +154,7 @@ constexpr int wordfinal(int f, bool spelled) { return spelled ? f : soundfinal(n
 // surface, an initial surface and the boundary flag, as join packs them.
 constexpr int JOININITIAL = 0, JOINFINAL = 5, JOINBOUNDARY = 10;
 constexpr unsigned JOINFIELD = 31;
-constexpr int STYLES = 9, MOSTJUNCTIONS = STYLES;
+constexpr int STYLES = 17, MOSTJUNCTIONS = STYLES;
 
 struct JunctionSet {
     std::uint8_t count;
@@ -174,7 +176,9 @@ struct JunctionTable {
     std::uint32_t endfinals[FINALS];
 };
 
-constexpr RrStyle styleof(int n) { return {n == STYLES - 1, (n & 1) != 0, (n & 2) != 0, (n & 4) != 0, false}; }
+constexpr RrStyle styleof(int n) {
+    return {n == STYLES - 1, (n & 1) != 0, (n & 2) != 0, (n & 4) != 0, false, (n & 8) != 0};
+}
 
 constexpr void addjunction(JunctionTable& t, int f, int i, int c, const Junction& j) {
     JunctionSet& set = t.set[f][i][c];
@@ -456,7 +460,7 @@ int rrlattice(const char* text, int length, GuessEdge* edges, int room) {
     const int start = static_cast<int>(at(r, 0, NEXTLETTER));
     for (int p = start; p < length; ++p)
         if (lower[p]) readat(r, p, p == start);
-    return r.count;
+    return r.count <= room ? r.count : -1;
 }
 
 bool rrjoin(const GuessEdge& left, const GuessEdge& right) {

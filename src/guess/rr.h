@@ -27,8 +27,9 @@ struct RrStyle {
     bool spelled = false;   // the transliteration: letters by spelling, a silent ㅇ as '-' inside a word
     bool nounh = false;     // an h after ㄱ ㄷ ㅂ kept, as nouns keep it (mukho), not aspirated (japyeo)
     bool addedn = false;    // a ㄴ added before 이 and the y-vowels after a final, as compounds add it (hangnyeoul)
-    bool variants = false;  // the second pronunciations: ㄴㄹ as nn, ㄺ as l before ㄱ, ㄼ as p, ㄳ ㅄ ㄽ as ss before a vowel
+    bool variants = false;  // the second pronunciations: ㄴㄹ as nn, ㄺ as l before ㄱ, ㄼ as p, ㄳ ㅄ ㄽ as ss before a vowel, ㅎ ㅅ as ss
     bool hyphens = false;   // a '-' between syllables whose letters could be read otherwise (jung-ang)
+    bool doubled = false;   // a final ㄱ ㄴ ㄹ ㅁ ㅂ before 이 written on both sides, as some romanizers do (hwakgin)
 };
 
 // The RR of one word of modern syllables (numbers from U+AC00; count > 0),
@@ -43,9 +44,9 @@ std::string rrwrite(const char* text, int length, RrStyle style);
 // that some RR reading of it has, ordered by from, with from 0 for those
 // that begin the stretch and to == length for those that end it.  '-', '\''
 // and any other byte that is no letter stand between two syllables; under
-// capon a capital letter after one that is not begins a syllable.  Writes
-// at most room edges and gives how many there are, so that a caller with
-// too little room can retry.  Time linear in length.
+// capon a capital letter after one that is not begins a syllable.  Gives
+// the number of edges, or -1 where there are more than room.  Time linear
+// in length.
 int rrlattice(const char* text, int length, GuessEdge* edges, int room);
 
 // Whether two edges, left ending where right begins, agree: left's final
