@@ -2,7 +2,12 @@
 // reader against the writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +213,48 @@ TEST(RrLattice, ReadsEveryJunctureBackInEveryStyle) {
                     if (!readsas(rr, word) && ++failures <= 10)
                         ADD_FAILURE() << rr << " final " << f << " initial " << i << " vowel " << v << " style " << n;
                 }
+    EXPECT_EQ(failures, 0);
+}
+
+// The words of some pages of the Korean LibreOffice help (where it is
+// installed), as runs of modern syllables.
+std::set<std::vector<std::uint16_t>> helpwords(std::size_t most) {
+    const std::filesystem::path folder = "/usr/share/libreoffice/help/ko/text/shared/01";
+    std::set<std::vector<std::uint16_t>> words;
+    if (!std::filesystem::is_directory(folder)) return words;
+    std::vector<std::filesystem::path> pages(std::filesystem::directory_iterator(folder), {});
+    std::sort(pages.begin(), pages.end());
+    for (const auto& page : pages) {
+        std::ifstream in(page, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint16_t> word;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            const std::vector<std::uint16_t> one = k + 2 < text.size() ? syllablesof(text.substr(k, 3))
+                                                                        : std::vector<std::uint16_t>{};
+            if (!one.empty() && one[0] < 11172) {
+                word.push_back(one[0]);
+                k += 2;
+                continue;
+            }
+            if (!word.empty()) words.insert(word);
+            word.clear();
+            if (words.size() >= most) return words;
+        }
+    }
+    return words;
+}
+
+// Real words in every style the writer has: the reader gives each back.
+TEST(RrLattice, ReadsRealWordsBackInEveryStyle) {
+    const auto words = helpwords(4000);
+    if (words.empty()) GTEST_SKIP() << "libreoffice-help-ko is not installed";
+    const RrStyle styles[] = {SOUND, NOUN, COMPOUND, SECOND, DOUBLED, HYPHENS, SPELLED, SPELLEDHYPHENS};
+    int failures = 0;
+    for (const auto& word : words)
+        for (const RrStyle& style : styles) {
+            const std::string rr = rrsyllables(word.data(), static_cast<int>(word.size()), style);
+            if (!readsas(rr, word) && ++failures <= 10) ADD_FAILURE() << rr;
+        }
     EXPECT_EQ(failures, 0);
 }
 

@@ -163,13 +163,15 @@ struct JunctionSet {
 
 // The masks that cut the reader's search short: the final surfaces that
 // may come before an initial written so (by initial and class of vowel),
-// the initial surfaces that may follow a final written so, the initials
+// the initial surfaces that may follow a final written so, the finals
+// written so that an initial surface may follow, the initials
 // an initial surface may be, the finals a final surface may be, and the
 // same at a word's start and end.
 struct JunctionTable {
     JunctionSet set[FINALS][INITIALS][VOWELCLASSES];
     std::uint32_t before[INITIALS][VOWELCLASSES][INITIALSURFACES];
     std::uint32_t after[FINALS][FINALS];
+    std::uint32_t finalsbefore[FINALS][INITIALSURFACES];
     std::uint32_t initialsof[INITIALSURFACES];
     std::uint32_t finalsof[FINALS];
     std::uint32_t startinitials[INITIALSURFACES];
@@ -189,6 +191,7 @@ constexpr void addjunction(JunctionTable& t, int f, int i, int c, const Junction
     set.entry[set.count++] = entry;
     t.before[i][c][j.initialsurface] |= 1u << j.finalsurface;
     t.after[f][j.finalsurface] |= 1u << j.initialsurface;
+    t.finalsbefore[j.finalsurface][j.initialsurface] |= 1u << f;
     t.initialsof[j.initialsurface] |= 1u << i;
     t.finalsof[j.finalsurface] |= 1u << f;
 }
@@ -353,13 +356,35 @@ struct Reader {
 
 std::uint32_t at(const Reader& r, int x, Field f) { return r.field[x * FIELDS + f]; }
 
-// The mask of the strings of a table that begin at lower[x] (any string
-// runs into a NUL at a boundary or at the end and fails there).
-std::uint32_t beginning(const char* lower, int x, const char* const* strings, int count) {
+// The strings of each table by their first letter, and the final surfaces
+// by their last: only those need comparing at a position.
+struct LetterMasks {
+    std::uint32_t initials[26], vowels[26], finals[26], finalslast[26];
+};
+
+constexpr LetterMasks buildlettermasks() {
+    LetterMasks m{};
+    for (int k = 0; k < INITIALSURFACES; ++k)
+        if (initialletters[k][0]) m.initials[initialletters[k][0] - 'a'] |= 1u << k;
+    for (int k = 0; k < VOWELS; ++k) m.vowels[vowelletters[k][0] - 'a'] |= 1u << k;
+    for (int k = 1; k < FINALS; ++k) {
+        m.finals[finalletters[k][0] - 'a'] |= 1u << k;
+        m.finalslast[finalletters[k][length(finalletters[k]) - 1] - 'a'] |= 1u << k;
+    }
+    return m;
+}
+
+constexpr LetterMasks lettermasks = buildlettermasks();
+
+// The mask of those candidates, strings of a table, that begin at
+// lower[x] (a string runs into a NUL at a boundary or at the end and
+// fails there).
+std::uint32_t beginning(const char* lower, int x, const char* const* strings, std::uint32_t candidates) {
     std::uint32_t mask = 0;
-    for (int k = 0; k < count; ++k) {
+    for (; candidates; candidates &= candidates - 1) {
+        const int k = __builtin_ctz(candidates);
         const char* s = strings[k];
-        int n = 0;
+        int n = 1;
         while (s[n] && lower[x + n] == s[n]) ++n;
         if (!s[n]) mask |= 1u << k;
     }
@@ -369,9 +394,11 @@ std::uint32_t beginning(const char* lower, int x, const char* const* strings, in
 std::uint32_t ending(const char* lower, int x) {
     while (x > 0 && !lower[x - 1]) --x;
     std::uint32_t mask = 1u << fin::none;
-    for (int k = 1; k < FINALS; ++k) {
+    if (x == 0) return mask;
+    for (std::uint32_t c = lettermasks.finalslast[lower[x - 1] - 'a']; c; c &= c - 1) {
+        const int k = __builtin_ctz(c);
         const int n = length(finalletters[k]);
-        if (x >= n && std::char_traits<char>::compare(lower + x - n, finalletters[k], n) == 0) mask |= 1u << k;
+        if (x >= n && (n == 1 || lower[x - 2] == finalletters[k][0])) mask |= 1u << k;
     }
     return mask;
 }
@@ -387,9 +414,10 @@ void prepare(const char* text, int length, std::string& lower, std::u32string& f
         if (x < length && lower[x]) {
             nextletter = x;
             if (Settings.capon && iscapital(text[x]) && (x == 0 || !iscapital(text[x - 1]))) nextforced = x;
-            f[INITIALSAT] = beginning(lower.data(), x, initialletters, INITIALSURFACES) | 1u << ini::none;
-            f[VOWELSAT] = beginning(lower.data(), x, vowelletters, VOWELS);
-            f[FINALSAT] = beginning(lower.data(), x, finalletters + 1, FINALS - 1) << 1 | 1u << fin::none;
+            const int c = lower[x] - 'a';
+            f[INITIALSAT] = beginning(lower.data(), x, initialletters, lettermasks.initials[c]) | 1u << ini::none;
+            f[VOWELSAT] = beginning(lower.data(), x, vowelletters, lettermasks.vowels[c]);
+            f[FINALSAT] = beginning(lower.data(), x, finalletters, lettermasks.finals[c]) | 1u << fin::none;
         } else {
             f[FINALSAT] = 1u << fin::none;
         }
@@ -421,11 +449,11 @@ void readfinals(Reader& r, int p, int from, int is, int i, int v, int x) {
         const int q = static_cast<int>(at(r, e, NEXTLETTER));
         const bool last = q >= r.length;
         const unsigned join = is << JOININITIAL | fs << JOINFINAL | (q > e ? 1u : 0u) << JOINBOUNDARY;
-        for (std::uint32_t fmask = last ? junctions.endfinals[fs] : junctions.finalsof[fs]; fmask; fmask &= fmask - 1) {
-            const int f = __builtin_ctz(fmask);
-            if (!last && !(junctions.after[f][fs] & at(r, q, INITIALSAT))) continue;
-            emit(r, from, last ? r.length : q, i * 588 + v * 28 + f, join);
-        }
+        std::uint32_t fmask = last ? junctions.endfinals[fs] : 0;
+        if (!last)
+            for (std::uint32_t ismask = at(r, q, INITIALSAT); ismask; ismask &= ismask - 1)
+                fmask |= junctions.finalsbefore[fs][__builtin_ctz(ismask)];
+        for (; fmask; fmask &= fmask - 1) emit(r, from, last ? r.length : q, i * 588 + v * 28 + __builtin_ctz(fmask), join);
     }
 }
 
