@@ -17,13 +17,10 @@ constexpr int INITIALS = 19, VOWELS = 21, FINALS = 28;
 // The jamo in their Unicode orders (a modern syllable's number is
 // initial * 588 + vowel * 28 + final), named by their transliteration.
 namespace ini {
-constexpr int g = 0, kk = 1, n = 2, d = 3, tt = 4, r = 5, m = 6, b = 7, pp = 8, s = 9, ss = 10, none = 11, j = 12,
-              jj = 13, ch = 14, k = 15, t = 16, p = 17, h = 18;
+enum : int { g, kk, n, d, tt, r, m, b, pp, s, ss, none, j, jj, ch, k, t, p, h };
 }
 namespace fin {
-constexpr int none = 0, g = 1, kk = 2, gs = 3, n = 4, nj = 5, nh = 6, d = 7, l = 8, lg = 9, lm = 10, lb = 11,
-              ls = 12, lt = 13, lp = 14, lh = 15, m = 16, b = 17, bs = 18, s = 19, ss = 20, ng = 21, j = 22, ch = 23,
-              k = 24, t = 25, p = 26, h = 27;
+enum : int { none, g, kk, gs, n, nj, nh, d, l, lg, lm, lb, ls, lt, lp, lh, m, b, bs, s, ss, ng, j, ch, k, t, p, h };
 }
 
 // What a juncture writes is a final surface and an initial surface.  A
@@ -92,7 +89,8 @@ constexpr Junction beforeh(int f, int v, const RrStyle& style) {
     const int last = f == fin::ng ? ini::none : moves[f];
     int aspirated = -1;
     if (last == ini::g || last == ini::kk || last == ini::k) aspirated = ini::k;
-    if (last == ini::d || last == ini::s || last == ini::ss || last == ini::t) aspirated = v == VOWELI ? ini::ch : ini::t;
+    if (last == ini::d || last == ini::s || last == ini::ss || last == ini::t)
+        aspirated = v == VOWELI ? ini::ch : ini::t;
     if (last == ini::j || last == ini::ch) aspirated = ini::ch;
     if (last == ini::b || last == ini::p) aspirated = ini::p;
     const int sound = neutral[f];
@@ -215,8 +213,10 @@ constexpr JunctionTable junctions = buildjunctions();
 // TARVIK's jamo rows (roman/jamo.h) of the jamo in Unicode order, for the
 // keys: its initials after the 8 extension rows, its vowels after 4, its
 // finals after 4, finals1 then finals2.
-constexpr std::uint8_t initialrow[INITIALS] = {18, 13, 19, 20, 14, 21, 22, 23, 15, 24, 16, 0, 25, 17, 9, 10, 11, 12, 26};
-constexpr std::uint8_t vowelrow[VOWELS] = {21, 5, 17, 15, 7, 25, 16, 18, 22, 10, 9, 11, 19, 23, 12, 13, 14, 20, 8, 6, 24};
+constexpr std::uint8_t initialrow[INITIALS] = {18, 13, 19, 20, 14, 21, 22, 23, 15, 24,
+                                               16, 0,  25, 17, 9,  10, 11, 12, 26};
+constexpr std::uint8_t vowelrow[VOWELS] = {21, 5,  17, 15, 7,  25, 16, 18, 22, 10, 9,
+                                           11, 19, 23, 12, 13, 14, 20, 8,  6,  24};
 constexpr std::uint8_t finalrow[FINALS] = {0,  9,  30, 20, 10, 21, 22, 11, 12, 23, 24, 25, 26, 18,
                                            19, 27, 13, 14, 28, 15, 31, 29, 16, 5,  6,  7,  8,  17};
 constexpr int KEYVOWELSHIFT = 5, KEYFINALSHIFT = 10;
@@ -453,7 +453,8 @@ void readfinals(Reader& r, int p, int from, int is, int i, int v, int x) {
         if (!last)
             for (std::uint32_t ismask = at(r, q, INITIALSAT); ismask; ismask &= ismask - 1)
                 fmask |= junctions.finalsbefore[fs][__builtin_ctz(ismask)];
-        for (; fmask; fmask &= fmask - 1) emit(r, from, last ? r.length : q, i * 588 + v * 28 + __builtin_ctz(fmask), join);
+        for (; fmask; fmask &= fmask - 1)
+            emit(r, from, last ? r.length : q, i * 588 + v * 28 + __builtin_ctz(fmask), join);
     }
 }
 

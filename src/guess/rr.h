@@ -24,12 +24,19 @@ struct GuessEdge {
 // words differ by their kind (nouns, verbs, compounds), the flags choose
 // one; a reader accepts every choice at every juncture.
 struct RrStyle {
-    bool spelled = false;   // the transliteration: letters by spelling, a silent ㅇ as '-' inside a word
-    bool nounh = false;     // an h after ㄱ ㄷ ㅂ kept, as nouns keep it (mukho), not aspirated (japyeo)
-    bool addedn = false;    // a ㄴ added before 이 and the y-vowels after a final, as compounds add it (hangnyeoul)
-    bool variants = false;  // the second pronunciations: ㄴㄹ as nn, ㄺ as l before ㄱ, ㄼ as p, ㄳ ㅄ ㄽ as ss before a vowel, ㅎ ㅅ as ss
-    bool hyphens = false;   // a '-' between syllables whose letters could be read otherwise (jung-ang)
-    bool doubled = false;   // a final ㄱ ㄴ ㄹ ㅁ ㅂ before 이 written on both sides, as some romanizers do (hwakgin)
+    // The transliteration: letters by spelling, a silent ㅇ as '-' inside a word.
+    bool spelled = false;
+    // An h after ㄱ ㄷ ㅂ kept, as nouns keep it (mukho), not aspirated (japyeo).
+    bool nounh = false;
+    // A ㄴ added before 이 and the y-vowels after a final, as compounds add it (hangnyeoul).
+    bool addedn = false;
+    // The second pronunciations: ㄴㄹ as nn, ㄺ as l before ㄱ, ㄼ as p, ㄳ ㅄ ㄽ as ss
+    // before a vowel, ㅎ ㅅ as ss.
+    bool variants = false;
+    // A '-' between syllables whose letters could be read otherwise (jung-ang).
+    bool hyphens = false;
+    // A final ㄱ ㄴ ㄹ ㅁ ㅂ before 이 written on both sides, as some romanizers do (hwakgin).
+    bool doubled = false;
 };
 
 // The RR of one word of modern syllables (numbers from U+AC00; count > 0),
