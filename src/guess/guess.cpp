@@ -16,6 +16,7 @@
 
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "guess/rr.h"
 #include "roman/jamo.h"
 #include "roman/parser.h"
 
@@ -124,22 +125,25 @@ struct Candidate {
     int count;
     double stats;
     double known;
+    int way;  // its index among the cheapest ways, -1 for the look-ahead's reading
 };
 
 // Chooses among the look-ahead's reading (first, if any) and the cheapest
 // ways of a word, cheapest first: gives the candidate's index, -1 where no
 // dictionary knows any.  The spell checker is asked only about a way that
-// could still win, the cheaper ways first.
-int choose(const Candidate* candidates, int count, bool lookahead) {
+// could still win, the cheaper ways first.  Where the look-ahead's reading
+// is no way (lookaheadway false), the dictionaries are not asked about it.
+int choose(const Candidate* candidates, int count, bool lookahead, bool lookaheadway) {
     int best = -1;
     double bestcost = 0;
     auto offer = [&](int k, double cost) {
         const bool tie = best >= 0 && cost >= bestcost - TIE && cost <= bestcost + TIE;
         if (best < 0 || cost < bestcost - TIE || (tie && lookahead && k == 0)) best = k, bestcost = cost;
     };
-    for (int k = 0; k < count; ++k)
+    const int first = lookahead && !lookaheadway ? 1 : 0;
+    for (int k = first; k < count; ++k)
         if (candidates[k].known >= 0) offer(k, weigh(candidates[k].stats, candidates[k].known, false));
-    for (int k = 0; k < count; ++k) {
+    for (int k = first; k < count; ++k) {
         const Candidate& c = candidates[k];
         // Without the text's count a way costs at least one bit more than by the statistics.
         const bool couldwin = best < 0 || (c.known >= 0 ? weigh(c.stats, c.known, true) : c.stats + 1) <= bestcost + TIE;
@@ -159,8 +163,14 @@ int choose(const Candidate* candidates, int count, bool lookahead) {
 
 namespace {
 
+bool samesyllables(const Candidate& a, const Candidate& b) {
+    return a.count == b.count && std::equal(a.syllables, a.syllables + a.count, b.syllables);
+}
+
 // Fills the candidates of a word from the look-ahead's reading and the
-// cheapest ways; gives their number.
+// cheapest ways; gives their number.  A way of the same syllables as a
+// cheaper one is left out: a lattice whose edges carry what they assumed
+// of their neighbours reaches one syllable text by several ways.
 int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, const double* costs, int found,
                  const GuessSyllable* read, int readcount, int length, Candidate* out, bool& lookahead) {
     int n = 0;
@@ -168,11 +178,17 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
     if (lookahead) {
         out[0].count = readcount;
         out[0].stats = guesswordcost(out[0].syllables, readcount);
+        out[0].way = -1;
         ++n;
     }
-    for (int k = 0; k < found; ++k, ++n) {
+    const int firstway = n;
+    for (int k = 0; k < found; ++k) {
         out[n].count = waysyllables(edges, ways + k * length, sizes[k], out[n].syllables);
         out[n].stats = costs[k];
+        out[n].way = k;
+        bool again = false;
+        for (int j = firstway; j < n && !again; ++j) again = samesyllables(out[j], out[n]);
+        if (!again) ++n;
     }
     for (int k = 0; k < n; ++k) out[k].known = guessknowncost(out[k].syllables, out[k].count);
     return n;
@@ -183,38 +199,51 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
 namespace {
 
 // What a stretch's reading depends on, as the key of the stretches read:
-// its bytes, the settings that shape its syllables and the look-ahead's
-// reading given with it.
-void stretchkey(std::string& key, const char* text, int length, const GuessSyllable* lookahead, int count) {
+// its spelling, its bytes, the settings that shape its syllables and the
+// look-ahead's reading given with it.
+void stretchkey(std::string& key, GuessSpelling spelling, const char* text, int length, const GuessSyllable* lookahead,
+                int count) {
     key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), Settings.delim,
-                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)});
+                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox), static_cast<char>(spelling)});
     key.append(text, static_cast<std::size_t>(length));
     for (int i = 0; i < count; ++i)
         key += {static_cast<char>(lookahead[i].length), static_cast<char>(lookahead[i].key & 0xFF),
                 static_cast<char>(lookahead[i].key >> 8)};
 }
 
+// The lattice of a stretch in its spelling into reader.edges; gives the
+// number of edges, -1 where TARVIK's spelling has more than its room.
+int latticeof(GuessSpelling spelling, const char* text, int length) {
+    reader.edges.resize(32 * static_cast<std::size_t>(length));
+    if (spelling == GuessSpelling::TARVIK)
+        return guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    int count;
+    while ((count = rrlattice(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()))) < 0)
+        reader.edges.resize(2 * reader.edges.size());
+    return count;
+}
+
 // The chosen way of a stretch not read before into way, left empty where
 // the caller's reading stays.
-void readstretch(const char* text, int length, const GuessSyllable* read, int readcount,
+void readstretch(GuessSpelling spelling, const char* text, int length, const GuessSyllable* read, int readcount,
                  std::vector<GuessSyllable>& way) {
-    reader.edges.resize(32 * static_cast<std::size_t>(length));
-    const int count = guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    const int count = latticeof(spelling, text, length);
+    const GuessJoin join = spelling == GuessSpelling::RR ? rrjoin : nullptr;
     const bool word = length <= WORDBYTES;
     const int ways = word ? WAYS : 1;
     reader.ways.resize(static_cast<std::size_t>(ways) * length);
     int sizes[WAYS];
     double costs[WAYS];
     const GuessEdge* edges = reader.edges.data();
-    const int found = count > 0 ? guesskbest(edges, count, length, nullptr, ways, reader.ways.data(), sizes, costs) : 0;
+    const int found = count > 0 ? guesskbest(edges, count, length, join, ways, reader.ways.data(), sizes, costs) : 0;
     int chosen = found ? 0 : -1;
     if (word) {
         Candidate candidates[WAYS + 1];
         bool lookahead = false;
         const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read, readcount, length,
                                    candidates, lookahead);
-        chosen = choose(candidates, n, lookahead);
-        if (chosen >= 0 && lookahead) chosen = chosen == 0 ? -1 : chosen - 1;
+        chosen = choose(candidates, n, lookahead, spelling == GuessSpelling::TARVIK);
+        if (chosen >= 0) chosen = candidates[chosen].way;
     }
     if (chosen < 0) return;
     for (int i = 0; i < sizes[chosen]; ++i) {
@@ -225,15 +254,15 @@ void readstretch(const char* text, int length, const GuessSyllable* read, int re
 
 }  // namespace
 
-int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
-                 int room) {
+int guessstretch(GuessSpelling spelling, const char* text, int length, const GuessSyllable* lookahead, int count,
+                 GuessSyllable* out, int room) {
     if (length <= 0) return -1;
-    stretchkey(reader.key, text, length, lookahead, count);
+    stretchkey(reader.key, spelling, text, length, lookahead, count);
     auto at = reader.seen.find(reader.key);
     if (at == reader.seen.end()) {
         if (reader.seen.size() >= REMEMBERED) reader.seen.clear();
         at = reader.seen.emplace(reader.key, std::vector<GuessSyllable>{}).first;
-        readstretch(text, length, lookahead, count, at->second);
+        readstretch(spelling, text, length, lookahead, count, at->second);
     }
     const std::vector<GuessSyllable>& way = at->second;
     if (way.empty() || static_cast<int>(way.size()) > room) return -1;

@@ -61,6 +61,11 @@ struct GuessSyllable {
     std::uint16_t at, length, key;
 };
 
+// How the letters of a stretch are written: in TARVIK's spelling
+// (guessedges), or in the Revised Romanization, its transliteration
+// included (guess/rr.h).
+enum class GuessSpelling : std::uint8_t { TARVIK, RR };
+
 // Reads one stretch: gives the number of syllables of the chosen way into
 // out (room for length of them), or -1 where the caller's own reading is
 // to stay: the look-ahead's where the dictionaries know none of the ways
@@ -68,6 +73,7 @@ struct GuessSyllable {
 // syllables over the whole stretch, at from the stretch's start, count of
 // them; count -1 where the look-ahead leaves letters over, and only a way
 // of the dictionaries can be taken.  Where ways tie, the look-ahead's is
-// kept.
-int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
-                 int room);
+// kept.  Under RR the look-ahead's reading is of another spelling: it is
+// no way of its own, only what stays where the dictionaries know no way.
+int guessstretch(GuessSpelling spelling, const char* text, int length, const GuessSyllable* lookahead, int count,
+                 GuessSyllable* out, int room);

@@ -12,13 +12,7 @@
 #include <cstdint>
 #include <string>
 
-// One syllable read over the letters from..to (to includes the boundary
-// characters that follow them): its modern syllable number (offset from
-// U+AC00), its key (the jamo rows of roman/jamo.h, so that it is spelled
-// canonically), and join, what it assumed of its neighbours (rrjoin).
-struct GuessEdge {
-    std::uint16_t from, to, syllable, key, join;
-};
+#include "guess/guess.h"  // GuessEdge
 
 // How a text is written.  Where the standard allows a choice, or where
 // words differ by their kind (nouns, verbs, compounds), the flags choose
