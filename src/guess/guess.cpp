@@ -149,13 +149,18 @@ int choose(const Candidate* candidates, int count, bool lookahead, bool lookahea
         const bool couldwin = best < 0 || (c.known >= 0 ? weigh(c.stats, c.known, true) : c.stats + 1) <= bestcost + TIE;
         if (couldwin && spelled(c.syllables, c.count)) offer(k, weigh(c.stats, c.known, true));
     }
+    if (best >= 0) return best;
     // Where no dictionary knows a way, the statistics alone may still
     // overrule the look-ahead, but only for a way that reads as Korean does
-    // and far likelier than the look-ahead's: an English word keeps its reading.
-    const Candidate& likeliest = candidates[1];
-    if (best < 0 && count > 1 && lookahead && likeliest.stats + STATSMARGIN < candidates[0].stats &&
-        likeliest.stats < STATSPERSYLLABLE * likeliest.count)
-        best = 1;
+    // and far likelier than the look-ahead's: an English word keeps its
+    // reading.  Where the look-ahead's reading is of another spelling its
+    // statistics say nothing of the letters, and the likeliest way stands
+    // wherever it reads as Korean does.
+    const int likeliest = lookaheadway ? 1 : first;
+    if (likeliest >= count || candidates[likeliest].stats >= STATSPERSYLLABLE * candidates[likeliest].count)
+        return best;
+    if (!lookaheadway || (lookahead && candidates[likeliest].stats + STATSMARGIN < candidates[0].stats))
+        best = likeliest;
     return best;
 }
 
