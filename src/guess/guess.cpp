@@ -16,7 +16,6 @@
 
 #include "ground/settings.h"
 #include "ground/text.h"
-#include "guess/rr.h"
 #include "roman/jamo.h"
 #include "roman/parser.h"
 
@@ -204,36 +203,26 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
 namespace {
 
 // What a stretch's reading depends on, as the key of the stretches read:
-// its spelling, its bytes, the settings that shape its syllables and the
-// look-ahead's reading given with it.
-void stretchkey(std::string& key, GuessSpelling spelling, const char* text, int length, const GuessSyllable* lookahead,
-                int count) {
+// the reading's lattice, its bytes, the settings that shape its syllables
+// and the look-ahead's reading given with it.
+void stretchkey(std::string& key, const GuessReading& reading, const char* text, int length,
+                const GuessSyllable* lookahead, int count) {
     key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), Settings.delim,
-                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox), static_cast<char>(spelling)});
+                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)});
+    key.append(reinterpret_cast<const char*>(&reading.lattice), sizeof reading.lattice);
     key.append(text, static_cast<std::size_t>(length));
     for (int i = 0; i < count; ++i)
         key += {static_cast<char>(lookahead[i].length), static_cast<char>(lookahead[i].key & 0xFF),
                 static_cast<char>(lookahead[i].key >> 8)};
 }
 
-// The lattice of a stretch in its spelling into reader.edges; gives the
-// number of edges, -1 where TARVIK's spelling has more than its room.
-int latticeof(GuessSpelling spelling, const char* text, int length) {
-    reader.edges.resize(32 * static_cast<std::size_t>(length));
-    if (spelling == GuessSpelling::TARVIK)
-        return guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
-    int count;
-    while ((count = rrlattice(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()))) < 0)
-        reader.edges.resize(2 * reader.edges.size());
-    return count;
-}
-
 // The chosen way of a stretch not read before into way, left empty where
 // the caller's reading stays.
-void readstretch(GuessSpelling spelling, const char* text, int length, const GuessSyllable* read, int readcount,
+void readstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* read, int readcount,
                  std::vector<GuessSyllable>& way) {
-    const int count = latticeof(spelling, text, length);
-    const GuessJoin join = spelling == GuessSpelling::RR ? rrjoin : nullptr;
+    reader.edges.resize(static_cast<std::size_t>(reading.edgesperbyte) * length);
+    const int count = reading.lattice(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    const GuessJoin join = reading.join;
     const bool word = length <= WORDBYTES;
     const int ways = word ? WAYS : 1;
     reader.ways.resize(static_cast<std::size_t>(ways) * length);
@@ -247,7 +236,7 @@ void readstretch(GuessSpelling spelling, const char* text, int length, const Gue
         bool lookahead = false;
         const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read, readcount, length,
                                    candidates, lookahead);
-        chosen = choose(candidates, n, lookahead, spelling == GuessSpelling::TARVIK);
+        chosen = choose(candidates, n, lookahead, reading.lookaheadway);
         if (chosen >= 0) chosen = candidates[chosen].way;
     }
     if (chosen < 0) return;
@@ -259,15 +248,15 @@ void readstretch(GuessSpelling spelling, const char* text, int length, const Gue
 
 }  // namespace
 
-int guessstretch(GuessSpelling spelling, const char* text, int length, const GuessSyllable* lookahead, int count,
+int guessstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* lookahead, int count,
                  GuessSyllable* out, int room) {
     if (length <= 0) return -1;
-    stretchkey(reader.key, spelling, text, length, lookahead, count);
+    stretchkey(reader.key, reading, text, length, lookahead, count);
     auto at = reader.seen.find(reader.key);
     if (at == reader.seen.end()) {
         if (reader.seen.size() >= REMEMBERED) reader.seen.clear();
         at = reader.seen.emplace(reader.key, std::vector<GuessSyllable>{}).first;
-        readstretch(spelling, text, length, lookahead, count, at->second);
+        readstretch(reading, text, length, lookahead, count, at->second);
     }
     const std::vector<GuessSyllable>& way = at->second;
     if (way.empty() || static_cast<int>(way.size()) > room) return -1;

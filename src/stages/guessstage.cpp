@@ -5,9 +5,14 @@
 
 #include "ground/settings.h"
 #include "guess/guess.h"
+#include "guess/rr.h"
 #include "hanja/words.h"
 
 namespace {
+
+// RR's letters: the look-ahead's reading is of TARVIK's spelling, no way of
+// its own.  Real text has at most some 20 edges a byte.
+constexpr GuessReading RRREADING = {rrlattice, rrjoin, 64, false};
 
 Piece rebuilt[LINESIZE];         // the line's pieces with the chosen syllables in place
 GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
@@ -93,8 +98,7 @@ bool readstretch(const Line& line, int first, int last, int& n) {
         else lookahead[count++] = {static_cast<std::uint16_t>(p.at - start), p.length, p.value};
     }
     if (count > 0) lookahead[count - 1].length = static_cast<std::uint16_t>(lookahead[count - 1].length - tail);
-    const GuessSpelling spelling = Settings.rr ? GuessSpelling::RR : GuessSpelling::TARVIK;
-    const int got = guessstretch(spelling, line.text + start, length, lookahead, count, way, LINESIZE);
+    const int got = guessstretch(Settings.rr ? RRREADING : GUESSTARVIK, line.text + start, length, lookahead, count, way, LINESIZE);
     if (got < 0) {
         std::memcpy(rebuilt + n, line.piece + first, sizeof(Piece) * static_cast<std::size_t>(last - first));
         n += last - first;
