@@ -39,6 +39,10 @@ constexpr double UNSPELLED = 10;
 // cost on average.
 constexpr double STATSMARGIN = 8;
 constexpr double STATSPERSYLLABLE = 12;
+// How much dearer by the statistics than the likeliest way the look-ahead's
+// reading may be and still be taken where no dictionary knows a way, under
+// a spelling of its own: it reads the letters by their plainest jamo.
+constexpr double NEARLY = 2;
 // Costs closer than this are a tie.
 constexpr double TIE = 1e-6;
 // Stretches remembered before the memory of them is cleared.
@@ -127,6 +131,10 @@ struct Candidate {
     int way;  // its index among the cheapest ways, -1 for the look-ahead's reading
 };
 
+bool samesyllables(const Candidate& a, const Candidate& b) {
+    return a.count == b.count && std::equal(a.syllables, a.syllables + a.count, b.syllables);
+}
+
 // Chooses among the look-ahead's reading (first, if any) and the cheapest
 // ways of a word, cheapest first: gives the candidate's index, -1 where no
 // dictionary knows any.  The spell checker is asked only about a way that
@@ -155,6 +163,10 @@ int choose(const Candidate* candidates, int count, bool lookahead, bool lookahea
     // reading.  Where the look-ahead's reading is of another spelling its
     // statistics say nothing of the letters, and the likeliest way stands
     // wherever it reads as Korean does.
+    if (!lookaheadway && lookahead)
+        for (int k = 1; k < count; ++k)
+            if (samesyllables(candidates[k], candidates[0]) && candidates[k].stats <= candidates[1].stats + NEARLY)
+                return k;
     const int likeliest = lookaheadway ? 1 : first;
     if (likeliest >= count || candidates[likeliest].stats >= STATSPERSYLLABLE * candidates[likeliest].count)
         return best;
@@ -166,10 +178,6 @@ int choose(const Candidate* candidates, int count, bool lookahead, bool lookahea
 }  // namespace
 
 namespace {
-
-bool samesyllables(const Candidate& a, const Candidate& b) {
-    return a.count == b.count && std::equal(a.syllables, a.syllables + a.count, b.syllables);
-}
 
 // Fills the candidates of a word from the look-ahead's reading and the
 // cheapest ways; gives their number.  A way of the same syllables as a
