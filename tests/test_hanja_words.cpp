@@ -106,3 +106,50 @@ TEST_F(Words, ShiftJisWordsAsCandidateListsWriteThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files that the load reads in one pass: keys checked only past what they
+// share with the key before, the order found in the same pass, a long list
+// of words checked for repeats.
+TEST_F(Words, KeysAreCheckedPastWhatTheyShareWithTheOneBefore) {
+    struct Case {
+        const char* file;
+        const char* hangul;
+        int syllables;
+        const char* words;
+    } cases[] = {
+        // a key that goes on from a good one into a byte that is no syllable
+        {"한국:韓國:\n한국x:漢:\n한국어:韓國語:\n", "한국어", 3, "韓國語"},
+        // parting in the middle of a syllable's bytes (국 and 굽), out of order
+        {"한굽:漢:\n한국:韓國:\n한:韓:\n", "한국", 2, "韓國"},
+        {"한굽:漢:\n한국:韓國:\n한:韓:\n", "한굽", 2, "漢"},
+        // the same key after a longer one, the last line without its newline
+        {"한국어:韓國語:\n한국:韓國:\n한국:漢局:", "한국", 2, "韓國 漢局"},
+        // a CR before each newline
+        {"한국:韓國:\r\n한국:漢局\r\n", "한국", 2, "韓國 漢局"},
+    };
+    for (const Case& c : cases) {
+        load(c.file);
+        const std::vector<std::uint16_t> s = numbers(c.hangul);
+        EXPECT_EQ(wordmatch(s.data(), static_cast<int>(s.size())), c.syllables) << c.file;
+        EXPECT_STREQ(wordlist(), c.words) << c.file;
+    }
+    load("한국:韓國:\n한국x:漢:\n");
+    EXPECT_FALSE(wordiskey(wordstep(walk("한국"), numbers("어")[0])));
+}
+
+TEST_F(Words, ALongListKeepsEachWordOnceInItsOrder) {
+    std::string file, expected;
+    const char* hanja[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十",
+                           "百", "千", "萬", "億", "兆", "京", "垓", "秭", "穰", "溝"};
+    for (int round = 0; round < 3; ++round)
+        for (const char* h : hanja) file += std::string("한국:") + h + "國:\n";
+    for (const char* h : hanja) expected += (expected.empty() ? "" : " ") + std::string(h) + "國";
+    load(file);
+    const std::vector<std::uint16_t> s = numbers("한국");
+    ASSERT_EQ(wordmatch(s.data(), 2), 2);
+    EXPECT_EQ(std::string(wordlist()), expected);
+}
+
+}  // namespace

@@ -202,6 +202,10 @@ TEST_F(JamoWalk, GivesTheCanonicalSpellingOfTheFirstMatchingRow) {
     }
 }
 
+// A row's spelling as text: the rows are compared by their strings, which
+// need not be one object in every unit that holds them.
+std::string spelled(const char* spelling) { return spelling ? spelling : "(none)"; }
+
 // The walk as defined: every row in order, its spelling and then its
 // alternatives, each compared with keymatch.
 const char* walkallrows(const char* text, const JamoSpelling* table, int& matched) {
@@ -222,7 +226,7 @@ void expectwalkallrows(const std::vector<std::string>& texts) {
                 int matched = -1, expected = -1;
                 const char* s = jamomatch(text.c_str(), t.rows, matched);
                 const char* e = walkallrows(text.c_str(), t.rows, expected);
-                ASSERT_EQ(s, e) << t.name << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(spelled(s), spelled(e)) << t.name << " \"" << text << "\" capon " << int{capon};
                 ASSERT_EQ(matched, expected) << t.name << " \"" << text << "\" capon " << int{capon};
             }
         }
@@ -315,7 +319,7 @@ TEST_F(JamoWalk, JoinedTablesAreTheExtensionThenTheOrdinaryWalk) {
                 const char* s = jamofind(text.c_str(), j.joined, matched);
                 const char* e = walkallrows(text.c_str(), j.extension, expected);
                 if (!e) e = walkallrows(text.c_str(), j.ordinary, expected);
-                ASSERT_EQ(s, e) << j.extension->spelling << " \"" << text << "\" capon " << int{capon};
+                ASSERT_EQ(spelled(s), spelled(e)) << j.extension->spelling << " \"" << text << "\" capon " << int{capon};
                 ASSERT_EQ(matched, expected) << "\"" << text << "\" capon " << int{capon};
             }
         }

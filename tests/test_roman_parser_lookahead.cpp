@@ -357,4 +357,23 @@ TEST_F(Lookahead, TheScansSyllablesAreTheRecursiveParses) {
     }
 }
 
+// Empty switch texts switch at every position, once each way: a piece of
+// no bytes before nearly every byte, and the longest line still fits.
+TEST_F(Lookahead, EmptySwitchTextsAtEveryByte) {
+    static Line line;
+    Settings.zvon[0] = Settings.zvoff[0] = '\0';
+    cutprepare();
+    const std::string text(7997, '.');
+    cutline(line, text.c_str(), static_cast<int>(text.size()));
+    int switches = 0, at = 0;
+    for (int i = 0; i < line.count; ++i) {
+        ASSERT_EQ(line.piece[i].at, at);
+        at += line.piece[i].length;
+        switches += line.piece[i].kind == PieceKind::SWITCH;
+    }
+    EXPECT_EQ(at, 7997);
+    EXPECT_GE(switches, 7997);
+    Settings.inzv = 1;
+}
+
 }  // namespace

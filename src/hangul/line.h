@@ -42,6 +42,8 @@ struct Line {
     // Where the scanner goes on, while the line is cut piece by piece.
     int cutat;
     const char* switchedat;  // where an empty switch text last switched
-    Piece piece[LINESIZE];   // every piece covers one byte or more
+    // Every piece covers one byte or more but a switch text that is empty,
+    // which switches at most once at a position.
+    Piece piece[2 * LINESIZE];
     WordLine word[LINESIZE / 2];  // a key has two syllables or more
 };

@@ -3,15 +3,17 @@
 // by syllable), the longest key that begins a run, and the text of its words.
 #include "hanja/words.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "ground/settings.h"
@@ -23,29 +25,27 @@ const char* const SystemDictionary = TARVIK_HANJA_DICTIONARY;
 
 namespace {
 
-// One entry that counts, while the files are read: its key's syllables in
-// Loading::syllables, its word (NUL-terminated) in WordIndex::text.
-struct Entry {
-    std::uint32_t key;
-    std::uint32_t word;
-    std::uint32_t length;  // syllables of the key
-};
-
+// The entries that count, while the files are read: each the offset in
+// WordIndex::text of its key, whose syllables run up to a colon, the word
+// (NUL-terminated) right after it.  In the files' order, then each file's.
 struct Loading {
-    std::vector<std::uint16_t> syllables;
-    std::vector<Entry> entries;  // in the files' order, then each file's
+    std::vector<std::uint32_t> entries;
+    std::vector<std::size_t> ends;  // where each file's entries end
+    std::vector<bool> sorted;       // by file: whether its keys came in order
 };
 
-// The index.  Node 0 is the root; the children of node i are the nodes
-// child[i] to child[i + 1] - 1, sorted by label, and the words of the key
-// that ends at node i are words[word[i]] to words[word[i + 1] - 1], each an
-// offset into text.
+// The index.  Node 0 is the root, the nodes of one depth follow those of
+// the depth before, in the order of their keys; the children of node i are
+// the nodes child[i] to child[i + 1] - 1, sorted by label.  The node of
+// the r-th key (in the keys' order) has key r, and that key's words are
+// words[keyword[r]] to words[keyword[r + 1] - 1], each an offset into text.
 struct WordIndex {
-    std::vector<std::uint16_t> label;  // the syllable that leads to the node
-    std::vector<std::int32_t> child;   // one more than the nodes
-    std::vector<std::uint32_t> word;   // one more than the nodes
+    std::vector<std::uint16_t> label;    // the syllable that leads to the node
+    std::vector<std::int32_t> child;     // one more than the nodes
+    std::vector<std::int32_t> key;       // by node: its key's number, -1 for none
+    std::vector<std::uint32_t> keyword;  // one more than the keys
     std::vector<std::uint32_t> words;
-    std::string text;
+    std::vector<char> text;  // the files as read, the words NUL-terminated in place
     std::vector<std::int32_t> rootchild;  // by syllable: the root's child, -1 for none
 };
 
@@ -77,8 +77,6 @@ std::uint32_t decode(const unsigned char* text, int& n) {
     n = utf8decode(reinterpret_cast<const char*>(text), c);
     return c;
 }
-
-bool ishangulsyllable(std::uint32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
 // The CJK ideographs: the unified ones with their extensions, and the
 // compatibility ideographs.
@@ -119,32 +117,46 @@ char* writeword(char* out, const char* word, const char* last) {
     return out;
 }
 
-// The modern Hangul syllables from from on, before to, into syllables;
-// gives where they end.  Three bytes of UTF-8 each: within U+AC00 to
-// U+D7A3 such bytes are never ill-formed.
-const unsigned char* keysyllables(const unsigned char* from, const unsigned char* to,
-                                  std::vector<std::uint16_t>& syllables) {
-    const unsigned char* p = from;
-    while (to - p >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-        const std::uint32_t c = (p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-        if (!ishangulsyllable(c)) break;
-        syllables.push_back(static_cast<std::uint16_t>(c - 0xAC00));
-        p += 3;
+// The number of the syllable whose three bytes of UTF-8 are at p.
+std::uint16_t syllableat(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint16_t>(((u[0] & 0x0F) << 12 | (u[1] & 0x3F) << 6 | (u[2] & 0x3F)) - 0xAC00);
+}
+
+// Where the modern Hangul syllables from p on end, p's text ending in a
+// NUL.  Three bytes of UTF-8 each, EA B0 80 to ED 9E A3: bytes of that
+// order with their last two continuation bytes, compared whole.
+char* keyend(char* p) {
+    for (;; p += 3) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        if (static_cast<unsigned>(u[0] - 0xEA) > 3 || (u[1] & 0xC0) != 0x80 || (u[2] & 0xC0) != 0x80) return p;
+        const std::uint32_t bytes = u[0] << 16 | u[1] << 8 | u[2];
+        if (bytes < 0xEAB080 || bytes > 0xED9EA3) return p;
     }
-    return p;
+}
+
+// Whether the key at a sorts before the key at b, each ending in a colon.
+// The colon sorts before every byte of a syllable, so a key comes before
+// the longer ones that it begins, and UTF-8's order is the syllables'.
+bool keybefore(const char* a, const char* b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    while (*x == *y && *x != ':') ++x, ++y;
+    return *x < *y;
 }
 
 // Where the CJK ideographs from text on end, text ending in a NUL.  Most
 // are three bytes of UTF-8, taken without the full decoding: any such
 // bytes that are no ideograph are outside the ranges all the same.
-const unsigned char* ideographs(const unsigned char* text) {
-    const unsigned char* p = text;
+unsigned char* ideographs(unsigned char* text) {
+    unsigned char* p = text;
     for (;;) {
         if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
             if (!isideograph((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F))) return p;
             p += 3;
             continue;
         }
+        if (p[0] < 0x80) return p;  // the colon or the line's end, most often
         int n;
         const std::uint32_t c = decode(p, n);
         if (n == 0 || !isideograph(c)) return p;
@@ -152,167 +164,241 @@ const unsigned char* ideographs(const unsigned char* text) {
     }
 }
 
-// One line of a file from line up to end, NUL-terminated in place of its
-// newline: its entry into loading when it counts.  The key ends at the
-// first colon, the word at the next one or at the line's end (a CR before
-// the newline left off).
-void readentry(const unsigned char* line, const unsigned char* end, Loading& loading) {
-    if (line[0] == '#') return;
-    const std::size_t key = loading.syllables.size();
-    const unsigned char* colon = keysyllables(line, end, loading.syllables);
-    const unsigned char* word = colon + 1;
-    const unsigned char* wordend = colon < end && *colon == ':' ? ideographs(word) : word;
-    const bool whole = wordend == end || *wordend == ':' || (*wordend == '\r' && wordend + 1 == end);
-    if (colon == line || wordend == word || !whole) {
-        loading.syllables.resize(key);
-        return;
+// Bytes readable behind the text of every file, so that keys are compared
+// eight bytes at a time.
+constexpr std::size_t PADDING = 8;
+
+// The key before every key, padded as the text is.
+constexpr char NOKEY[PADDING] = ":";
+
+// The bytes that the key at a shares with the key at b from their
+// beginning, up to a's colon, each key ending in a colon.
+std::size_t sharedbytes(const char* a, const char* b) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ONES = 0x0101010101010101u, HIGHS = 0x8080808080808080u;
+        for (std::size_t i = 0;; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            // the lowest flagged byte of colon is a's first colon exactly
+            const std::uint64_t colons = x ^ (ONES * ':');
+            const std::uint64_t stop = (x ^ y) | ((colons - ONES) & ~colons & HIGHS);
+            if (stop) return i + static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+        }
     }
-    const std::size_t at = dictionary.text.size();
-    dictionary.text.append(reinterpret_cast<const char*>(word), static_cast<std::size_t>(wordend - word));
-    dictionary.text.push_back('\0');
-    loading.entries.push_back({static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(at),
-                               static_cast<std::uint32_t>(loading.syllables.size() - key)});
+    std::size_t i = 0;
+    while (a[i] == b[i] && a[i] != ':') ++i;
+    return i;
 }
 
-// Reads the lines of f into loading, a block at a time (the block grows for
-// a line longer than it); gives whether a line that is no comment has a key
-// before a colon, and false in error when reading fails.
-bool readlines(std::FILE* f, Loading& loading, bool& error) {
-    std::vector<char> block(1 << 18);
-    std::size_t have = 0;
-    bool entry = false, end = false;
-    while (!end) {
-        if (have + 1 == block.size()) block.resize(block.size() * 2);
-        const std::size_t n = std::fread(block.data() + have, 1, block.size() - 1 - have, f);
-        end = n == 0;
-        have += n;
-        char* p = block.data();
-        char* limit = p + have;
-        if (end && have > 0) *limit++ = '\n';  // the last line, without its newline
-        for (char* nl; (nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(limit - p))));
-             p = nl + 1) {
-            *nl = '\0';
-            const std::size_t length = static_cast<std::size_t>(nl - p);
-            entry = entry || (p[0] != '#' && length > 1 && std::memchr(p + 1, ':', length - 1));
-            readentry(reinterpret_cast<unsigned char*>(p), reinterpret_cast<unsigned char*>(nl), loading);
+// The key before, while a file's lines are read: its syllables are known
+// to be such, and the file is in order while no key sorts before it.
+struct Reading {
+    const char* previous = NOKEY;
+    bool sorted = true;
+};
+
+// One line, NUL-terminated in place of its newline at end: its entry when
+// it counts, its word then NUL-terminated in place.  The key ends at the
+// first colon, the word at the next one or at the line's end (a CR before
+// the newline left off).
+void readentry(char* line, char* end, Loading& loading, Reading& reading) {
+    // What the key shares with the key before is syllables already, and
+    // where they part says whether the two are in order.
+    const std::size_t same = sharedbytes(line, reading.previous);
+    char* colon = keyend(line + same - same % 3);
+    if (colon == line || *colon != ':') return;
+    auto* word = reinterpret_cast<unsigned char*>(colon + 1);
+    unsigned char* wordend = ideographs(word);
+    const auto* last = reinterpret_cast<unsigned char*>(end);
+    if (wordend == word || !(wordend == last || *wordend == ':' || (*wordend == '\r' && wordend + 1 == last))) return;
+    *wordend = '\0';
+    const auto parted = static_cast<unsigned char>(line[same]);
+    reading.sorted = reading.sorted && parted >= static_cast<unsigned char>(reading.previous[same]);
+    reading.previous = line;
+    loading.entries.push_back(static_cast<std::uint32_t>(line - dictionary.text.data()));
+}
+
+// Reads the lines from from up to to, the last one ending in a newline,
+// into loading; gives whether a line that is no comment has a key before a
+// colon.
+bool readlines(char* from, char* to, Loading& loading) {
+    Reading reading;
+    bool entry = false;
+    for (char* p = from; p < to;) {
+        char* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(to - p)));
+        *nl = '\0';
+        const std::size_t length = static_cast<std::size_t>(nl - p);
+        if (p[0] != '#') {
+            entry = entry || (length > 1 && std::memchr(p + 1, ':', length - 1));
+            readentry(p, nl, loading, reading);
         }
-        have = static_cast<std::size_t>(limit - p);
-        std::memmove(block.data(), p, have);
+        p = nl + 1;
     }
-    error = std::ferror(f) != 0;
+    loading.ends.push_back(loading.entries.size());
+    loading.sorted.push_back(reading.sorted);
     return entry;
 }
 
-// Reads one file's entries into loading; fatal where the file cannot be
-// read or has no line that is no comment with a key before a colon.
+// Reads one file whole onto the end of the text and its entries into
+// loading; fatal where the file cannot be read or has no line that is no
+// comment with a key before a colon.
 void readfile(const char* file, Loading& loading) {
     struct stat status;
     if (stat(file, &status) != 0) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) fatal(1, "cannot read the dictionary \"%s\": it is a directory\n", file);
-    std::FILE* f = std::fopen(file, "r");
-    if (!f) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
-    // Room for what a file of that size can hold, so that nothing is copied
-    // as it grows; memory reserved and never written costs nothing.
-    const auto size = static_cast<std::size_t>(status.st_size);
-    dictionary.text.reserve(dictionary.text.size() + size);
-    loading.entries.reserve(loading.entries.size() + size / 8);
-    loading.syllables.reserve(loading.syllables.size() + size / 3);
-    bool failed;
-    const bool entry = readlines(f, loading, failed);
-    const int error = errno;
-    std::fclose(f);
-    if (failed) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(error));
-    if (!entry) fatal(1, "the dictionary \"%s\" holds no entry\n", file);
+    const int fd = open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(errno));
+    std::vector<char>& text = dictionary.text;
+    const std::size_t from = text.size();
+    std::size_t have = from;
+    // Room for the file as large as it says it is, the read that finds its
+    // end and a newline after its last line; more only where it gives more
+    // (a pipe).
+    text.resize(from + static_cast<std::size_t>(status.st_size) + 2 + PADDING);
+    for (;;) {
+        if (text.size() - have <= 1 + PADDING) text.resize(text.size() * 2);
+        const ssize_t n = read(fd, text.data() + have, text.size() - 1 - PADDING - have);
+        if (n == 0) break;
+        if (n > 0) {
+            have += static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            const int error = errno;
+            close(fd);
+            fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(error));
+        }
+    }
+    close(fd);
+    if (have > from && text[have - 1] != '\n') text[have++] = '\n';  // the last line, without its newline
+    text.resize(have);
+    text.resize(have + PADDING);  // NULs
+    if (!readlines(text.data() + from, text.data() + have, loading))
+        fatal(1, "the dictionary \"%s\" holds no entry\n", file);
 }
 
-// Sorts the entries by key, the order within a key kept: each file's
-// entries on their own, then the files merged, so that a sorted file (as
-// the system dictionary is) costs one pass.
-void sortentries(Loading& loading, const std::vector<std::size_t>& ends) {
-    const std::uint16_t* s = loading.syllables.data();
-    auto before = [s](const Entry& a, const Entry& b) {
-        return std::lexicographical_compare(s + a.key, s + a.key + a.length, s + b.key, s + b.key + b.length);
-    };
+// Sorts the entries by key, the order within a key kept: a file out of
+// order on its own, then the files merged, so that files in order (as the
+// system dictionary is) cost no sort.
+void sortentries(Loading& loading) {
+    const char* text = dictionary.text.data();
+    auto before = [text](std::uint32_t a, std::uint32_t b) { return keybefore(text + a, text + b); };
     const auto first = loading.entries.begin();
     std::size_t from = 0;
-    for (std::size_t end : ends) {
-        if (!std::is_sorted(first + from, first + end, before)) std::stable_sort(first + from, first + end, before);
+    for (std::size_t i = 0; i < loading.ends.size(); ++i) {
+        const std::size_t end = loading.ends[i];
+        if (!loading.sorted[i]) std::stable_sort(first + from, first + end, before);
         if (from > 0) std::inplace_merge(first, first + from, first + end, before);
         from = end;
     }
 }
 
-// The words of the entries from..to-1, which share one key, into the
-// index: each word once, in their order.  A long list is checked for
-// repeats sorted, where a word against every earlier one would cost the
-// square of its length.
-void addwords(const Loading& loading, std::size_t from, std::size_t to) {
+// The words of the entries from..to-1, which share one key of depth
+// syllables, into the index: each word once, in their order.  A long list
+// is checked for repeats by a table, where a word against every earlier
+// one would cost the square of its length.
+void addwords(const std::vector<std::uint32_t>& entries, std::size_t from, std::size_t to, std::uint32_t depth) {
+    const std::uint32_t skip = 3 * depth + 1;  // the key and its colon
+    if (to - from == 1) {
+        dictionary.words.push_back(entries[from] + skip);
+        return;
+    }
     const char* text = dictionary.text.data();
-    auto wordof = [&](std::size_t e) { return text + loading.entries[e].word; };
+    auto wordof = [&](std::size_t e) { return text + entries[e] + skip; };
     constexpr std::size_t SHORTLIST = 16;
     if (to - from <= SHORTLIST) {
         for (std::size_t e = from; e < to; ++e) {
             bool earlier = false;
             for (std::size_t k = from; k < e && !earlier; ++k) earlier = std::strcmp(wordof(k), wordof(e)) == 0;
-            if (!earlier) dictionary.words.push_back(loading.entries[e].word);
+            if (!earlier) dictionary.words.push_back(entries[e] + skip);
         }
         return;
     }
-    std::vector<std::size_t> order(to - from);
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = from + k;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return std::strcmp(wordof(a), wordof(b)) < 0; });
-    std::vector<bool> repeated(to - from);
-    for (std::size_t k = 1; k < order.size(); ++k)
-        repeated[order[k] - from] = std::strcmp(wordof(order[k - 1]), wordof(order[k])) == 0;
-    for (std::size_t e = from; e < to; ++e)
-        if (!repeated[e - from]) dictionary.words.push_back(loading.entries[e].word);
+    // A longer list keeps its words in a table by their hash, probed in turn.
+    std::size_t size = 2 * SHORTLIST;
+    while (size < 2 * (to - from)) size *= 2;
+    std::vector<std::uint32_t> table(size, 0);  // an entry's number past from, plus one
+    for (std::size_t e = from; e < to; ++e) {
+        std::uint32_t hash = 2166136261u;
+        for (const char* c = wordof(e); *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        std::size_t at = hash & (size - 1);
+        while (table[at] != 0 && std::strcmp(wordof(from + table[at] - 1), wordof(e)) != 0) at = (at + 1) & (size - 1);
+        if (table[at] != 0) continue;
+        table[at] = static_cast<std::uint32_t>(e - from + 1);
+        dictionary.words.push_back(entries[e] + skip);
+    }
 }
 
-// Builds the trie from the sorted entries, breadth first: the nodes of one
-// depth in a row, each node's children made when the node is reached, so
-// that they lie side by side.  first and last: the entries below each node.
+// The syllables that the key at a shares with the key at b from their
+// beginning, each key ending in a colon.
+std::uint32_t sharedsyllables(const char* a, const char* b) {
+    return static_cast<std::uint32_t>(sharedbytes(a, b) / 3);
+}
+
+// The syllables of the key at key, the first from of them known.
+std::uint32_t keylength(const char* key, std::uint32_t from) {
+    while (key[3 * from] != ':') ++from;
+    return from;
+}
+
+// By depth, the number of the first node of that depth: a node for each
+// syllable of a key past what it shares with the key before.
+std::vector<std::int32_t> depthstarts(const std::vector<std::uint32_t>& entries) {
+    const char* text = dictionary.text.data();
+    std::vector<std::int32_t> count(2, 0);
+    const char* previous = NOKEY;
+    for (std::uint32_t entry : entries) {
+        const char* key = text + entry;
+        const std::uint32_t shared = sharedsyllables(key, previous);
+        const std::uint32_t length = keylength(key, shared);
+        if (count.size() <= length + 1) count.resize(length + 2, 0);
+        for (std::uint32_t depth = shared + 1; depth <= length; ++depth) ++count[depth + 1];
+        previous = key;
+    }
+    count[1] = 1;  // the root
+    for (std::size_t depth = 1; depth < count.size(); ++depth) count[depth] += count[depth - 1];
+    return count;
+}
+
+// Builds the trie from the sorted entries in one pass over them, a key at
+// a time: its nodes past what it shares with the key before are the next
+// ones of their depths, so that the children of a node lie side by side.
 void buildtrie(const Loading& loading) {
     WordIndex& d = dictionary;
-    const std::uint16_t* s = loading.syllables.data();
-    const std::vector<Entry>& entries = loading.entries;
-    // No more nodes than syllables of keys, and reserved memory that is
-    // never written costs none.
-    const std::size_t most = loading.syllables.size() + 2;
-    std::vector<std::uint32_t> first, last;
-    for (auto* v : {&first, &last, &d.word}) v->reserve(most);
-    d.label.reserve(most);
-    d.child.reserve(most);
+    const char* text = d.text.data();
+    const std::vector<std::uint32_t>& entries = loading.entries;
+    std::vector<std::int32_t> next = depthstarts(entries);
+    const auto nodes = static_cast<std::size_t>(next.back());
+    d.label.assign(nodes, 0);
+    d.child.assign(nodes + 1, 0);  // first the number of children, after the node
+    d.key.assign(nodes, -1);
     d.words.reserve(entries.size());
-    d.label.push_back(0);
-    first.push_back(0);
-    last.push_back(static_cast<std::uint32_t>(entries.size()));
-    std::uint32_t depth = 0;
-    std::size_t depthend = 1;  // the first node one deeper
-    for (std::size_t node = 0; node < d.label.size(); ++node) {
-        if (node == depthend) ++depth, depthend = d.label.size();
-        d.word.push_back(static_cast<std::uint32_t>(d.words.size()));
-        std::size_t e = first[node];
-        const std::size_t end = last[node];
-        // the key of the node itself sorts before every longer one
-        while (e < end && entries[e].length == depth) ++e;
-        addwords(loading, first[node], e);
-        d.child.push_back(static_cast<std::int32_t>(d.label.size()));
-        while (e < end) {
-            const std::uint16_t syllable = s[entries[e].key + depth];
-            first.push_back(static_cast<std::uint32_t>(e));
-            while (e < end && s[entries[e].key + depth] == syllable) ++e;
-            last.push_back(static_cast<std::uint32_t>(e));
-            d.label.push_back(syllable);
+    std::vector<std::int32_t> path(next.size(), 0);  // by depth: the nodes of the key, the root first
+    const char* previous = NOKEY;
+    for (std::size_t e = 0; e < entries.size();) {
+        const char* key = text + entries[e];
+        const std::uint32_t shared = sharedsyllables(key, previous);
+        const std::uint32_t length = keylength(key, shared);
+        for (std::uint32_t depth = shared + 1; depth <= length; ++depth) {
+            const std::int32_t node = next[depth]++;
+            d.label[static_cast<std::size_t>(node)] = syllableat(key + 3 * (depth - 1));
+            ++d.child[static_cast<std::size_t>(path[depth - 1]) + 1];
+            path[depth] = node;
         }
+        std::size_t to = e + 1;
+        while (to < entries.size() && std::memcmp(text + entries[to], key, 3 * length + 1) == 0) ++to;
+        d.key[static_cast<std::size_t>(path[length])] = static_cast<std::int32_t>(d.keyword.size());
+        d.keyword.push_back(static_cast<std::uint32_t>(d.words.size()));
+        addwords(entries, e, to, length);
+        previous = key;
+        e = to;
     }
-    d.child.push_back(static_cast<std::int32_t>(d.label.size()));
-    d.word.push_back(static_cast<std::uint32_t>(d.words.size()));
+    d.keyword.push_back(static_cast<std::uint32_t>(d.words.size()));
+    d.child[0] = 1;
+    for (std::size_t node = 0; node < nodes; ++node) d.child[node + 1] += d.child[node];
     // Every walk begins at the root, the node with the most children.
     d.rootchild.assign(11172, -1);
     for (std::int32_t c = d.child[0]; c < d.child[1]; ++c) d.rootchild[d.label[static_cast<std::size_t>(c)]] = c;
 }
-
 
 }  // namespace
 
@@ -320,12 +406,8 @@ void wordsload(const char* const* files, int count) {
     dictionary = WordIndex{};
     found = -1;
     Loading loading;
-    std::vector<std::size_t> ends;
-    for (int i = 0; i < count; ++i) {
-        readfile(files[i], loading);
-        ends.push_back(loading.entries.size());
-    }
-    sortentries(loading, ends);
+    for (int i = 0; i < count; ++i) readfile(files[i], loading);
+    sortentries(loading);
     buildtrie(loading);
     cache.assign(CACHED, Cached{});
 }
@@ -343,7 +425,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
 }
 
 bool wordiskey(WordNode node) {
-    return node >= 0 && dictionary.word[static_cast<std::size_t>(node)] != dictionary.word[static_cast<std::size_t>(node) + 1];
+    return node >= 0 && dictionary.key[static_cast<std::size_t>(node)] >= 0;
 }
 
 int wordmatch(const std::uint16_t* syllables, int count) {
@@ -363,8 +445,8 @@ const char* wordlist() {
     if (cached.node == found) return cached.words;
     char* out = wordtext;
     const char* const last = wordtext + WORDTEXTSIZE - 1;
-    const std::size_t node = static_cast<std::size_t>(found);
-    for (std::uint32_t w = dictionary.word[node]; w < dictionary.word[node + 1]; ++w) {
+    const auto key = static_cast<std::size_t>(dictionary.key[static_cast<std::size_t>(found)]);
+    for (std::uint32_t w = dictionary.keyword[key]; w < dictionary.keyword[key + 1]; ++w) {
         char* start = out == wordtext ? out : out + 1;
         char* end = writeword(start, dictionary.text.data() + dictionary.words[w], last);
         if (!end) continue;

@@ -233,10 +233,11 @@ PooledLine keyline(unsigned key) {
 
 // Puts a pooled line.  Lines are a few dozen bytes: fixed blocks copy one
 // for less than a call of memcpy costs.
-void putpooled(PooledLine line) {
+// Copies a pooled line to to; gives where it ends.
+[[gnu::always_inline]] inline char* copypooled(PooledLine line, char* to) {
     const char* from = linepool + line.offset;
     const char* const end = from + line.length;
-    char* to = outend();
+    char* const start = to;
     // Two blocks a round: most lines take one or two.
     for (;;) {
         std::memcpy(to, from, COPYBLOCK);
@@ -247,6 +248,11 @@ void putpooled(PooledLine line) {
         asm("" : "+r"(from));  // hides the loop's stride, which would make it a call of memcpy again
         if (from >= end) break;
     }
+    return start + line.length;
+}
+
+void putpooled(PooledLine line) {
+    copypooled(line, outend());
     took(line.length);
 }
 
@@ -293,48 +299,60 @@ void putjamo(unsigned jamo) {
     putbyte('>');
 }
 
-// A piece's line in the listing; inlined, a call would cost what the piece does.
-[[gnu::always_inline]] inline void listpiece(const char* text, const Piece& piece) {
-    switch (piece.kind) {
-        case PieceKind::SYLLABLE:
-            putpooled(keyline(piece.value));
-            return;
-        case PieceKind::PLAIN:
-        case PieceKind::KSCODE:
-            if (piece.length == 1) {
-                putbyteline(text[piece.at], true);
-            } else {
-                put(text + piece.at, piece.length);
-                putbyte('\n');
-            }
-            return;
-        case PieceKind::JAMO:
+// A piece's line in the listing.  The output's length is kept in a local
+// through the line's pieces, and stored only where a piece takes the whole
+// procedure: the stores of the output's bytes would make it be read again.
+[[gnu::always_inline]] inline std::size_t listpiece(const char* text, const Piece& piece, std::size_t length) {
+    char* const to = outbuf + length;
+    if (piece.kind == PieceKind::SYLLABLE) {
+        length = static_cast<std::size_t>(copypooled(keyline(piece.value), to) - outbuf);
+    } else if (piece.kind != PieceKind::JAMO && piece.kind != PieceKind::SWITCH && piece.length == 1) {
+        to[0] = text[piece.at];
+        to[1] = '\n';
+        length += 2;
+    } else {
+        outlength = length;
+        if (piece.kind == PieceKind::JAMO) {
             putjamo(piece.value);
             putbyte('\n');
-            return;
-        case PieceKind::SWITCH:
-            return;
+        } else if (piece.kind != PieceKind::SWITCH) {
+            put(text + piece.at, piece.length);
+            putbyte('\n');
+        }
+        return outlength;
     }
+    if (length > OUTSIZE) {
+        outlength = length;
+        spill();
+        length = outlength;
+    }
+    return length;
 }
 
 // The listing: a line of its own for every piece, and each word line after
-// its last syllable's.  The line's fields are read into locals once: the
-// stores of the output's bytes might change them for all the compiler knows.
+// its last syllable's.  The line's fields are read into locals once, for
+// the same reason.
 void listline(const Line& line) {
     const char* const text = line.text;
     const Piece* piece = line.piece;
     const Piece* const end = piece + line.count;
+    std::size_t length = outlength;
     if (line.words == 0) {
-        for (; piece < end; ++piece) listpiece(text, *piece);
+        for (; piece < end; ++piece) length = listpiece(text, *piece, length);
     } else {
         const WordLine* word = line.word;
         const WordLine* const lastword = word + line.words;
         for (; piece < end; ++piece) {
-            listpiece(text, *piece);
+            length = listpiece(text, *piece, length);
             const int at = static_cast<int>(piece - line.piece);
-            for (; word < lastword && word->first + word->syllables - 1 == at; ++word) putwords(line, *word);
+            for (; word < lastword && word->first + word->syllables - 1 == at; ++word) {
+                outlength = length;
+                putwords(line, *word);
+                length = outlength;
+            }
         }
     }
+    outlength = length;
     putbyte('\n');
     putbyte('\n');
 }

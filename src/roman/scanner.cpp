@@ -272,17 +272,21 @@ void cutprepare() {
     classify();
 }
 
-void cutstart(Line& line, const char* text, int length) {
+void cutunconverted(Line& line, const char* text, int length) {
     line.text = text;
     line.length = length;
-    line.converted = true;
+    line.converted = false;
     line.count = 0;
     line.words = 0;
     line.cutat = 0;
     line.switchedat = nullptr;
-    parseline(text + length, length);
 }
 
+void cutstart(Line& line, const char* text, int length) {
+    cutunconverted(line, text, length);
+    line.converted = true;
+    parseline(text + length, length);
+}
 
 bool cutpieces(Line& line, bool one) {
     Place place{line.text, line.text + line.cutat, line.length - line.cutat, line.piece + line.count, Settings.delim};
@@ -298,12 +302,4 @@ bool cutpieces(Line& line, bool one) {
 void cutline(Line& line, const char* text, int length) {
     cutstart(line, text, length);
     cutpieces(line, false);
-}
-
-void cutunconverted(Line& line, const char* text, int length) {
-    line.text = text;
-    line.length = length;
-    line.converted = false;
-    line.count = 0;
-    line.words = 0;
 }

@@ -14,7 +14,7 @@ namespace {
 // its own.  Real text has at most some 20 edges a byte.
 constexpr GuessReading RRREADING = {rrlattice, rrjoin, 64, false};
 
-Piece rebuilt[LINESIZE];         // the line's pieces with the chosen syllables in place
+Piece rebuilt[2 * LINESIZE];     // the line's pieces with the chosen syllables in place
 GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
 GuessSyllable way[LINESIZE];        // the reader's
 
