@@ -6,7 +6,8 @@
 //   byte 0   settings flags: 0x01 seox, 0x02 capoff, 0x04 jnew, 0x08 dump,
 //            0x10 utf8, 0x20 silent (nothing on standard output), 0x40 and
 //            0x80 together: debug2; 0x80 alone: hangul (UTF-8 in, Hangul
-//            lines out)
+//            lines out); 0x40 alone: rr (letters read as the Revised
+//            Romanization, with the spell checker of guess)
 //   byte 1   the delimiter; 0x00 and tab keep '-' (a blank is a delimiter)
 //   byte 2   the nath character; 0x00, blank and tab keep '*'
 //   byte 3   switch strings: bits 0-1 zvoff, bits 2-3 zvon, each 0 = the
@@ -100,6 +101,7 @@ void settings(Input& in) {
     if (flags & 0x20) Settings.output = 0;
     if ((flags & 0xC0) == 0xC0) Settings.debug2 = 1;
     if ((flags & 0xC0) == 0x80) Settings.hangul = Settings.utf8 = 1;
+    if ((flags & 0xC0) == 0x40) Settings.rr = Settings.guess = 1;
     if (delim != 0 && delim != '\t') Settings.delim = static_cast<char>(delim);
     if (nath != 0 && !blank(nath)) Settings.nath = static_cast<char>(nath);
     switchstring(in, zv & 0x03, Settings.zvoff);

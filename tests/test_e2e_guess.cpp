@@ -1,5 +1,6 @@
 // -guess end to end: run-together letters read with the Korean
 // dictionaries in every mode, and every other byte still written in order.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ struct Mixed {
     std::string in, others;  // others: what the output keeps once letters, delimiters and syllables are gone
 };
 
-Mixed mixedline(std::mt19937& random) {
+Mixed mixedline(std::mt19937& random, bool rr) {
     static const std::vector<std::string> spellings = modernspellings();
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     static const char marks[] = " !\"#$%&'()+,./0123456789:;=>?@\\^_`{|}~";
@@ -86,6 +87,8 @@ Mixed mixedline(std::mt19937& random) {
     static const char* const letters[] = {"x", "xyz", "computer", "Xan", "HANX", "HANKUKEO", "qwerty", "fHan"};
     static const char* const words[] = {"hankukeo", "phaili", "anipnita", "cheori", "keurim", "annyeonghaseyo",
                                         "meokeossseupnita", "Seoul", "eopsneun"};
+    static const char* const rrwords[] = {"hangugeo", "Jung-ang", "Jung'ang", "gud-i", "eobs-eoss-seubnida",
+                                          "meongneun", "Silla", "gachi", "hangug-eo", "Seoul"};
     struct Known {
         const char* in;
         const char* others;
@@ -102,7 +105,7 @@ Mixed mixedline(std::mt19937& random) {
                     m.in += spellings[pick(spellings.size())] + (pick(3) ? "" : "-");
                 break;
             case 1: m.in += letters[pick(std::size(letters))]; break;
-            case 2: m.in += words[pick(std::size(words))]; break;
+            case 2: m.in += rr ? rrwords[pick(std::size(rrwords))] : words[pick(std::size(words))]; break;
             default: {
                 const Known& k = known[pick(std::size(known))];
                 m.in += k.in;
@@ -115,15 +118,16 @@ Mixed mixedline(std::mt19937& random) {
 
 bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The text without Hangul syllables, letters and the delimiter; and its letters alone.
-void split(const std::string& text, std::string& others, std::string& letters) {
+// The text without Hangul syllables, letters and the delimiter (and under
+// rr '\'', which may stand between two syllables); and its letters alone.
+void split(const std::string& text, std::string& others, std::string& letters, bool rr) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == 0xEA || (c > 0xEA && c < 0xED) || (c == 0xED && static_cast<unsigned char>(text[i + 1]) < 0x9F)) {
             i += 2;  // U+AC00 to U+D7A3 (no noise character lies between U+D7A4 and U+D7FF)
         } else if (isletter(text[i])) {
             letters += text[i];
-        } else if (text[i] != '-') {
+        } else if (text[i] != '-' && !(rr && text[i] == '\'')) {
             others += text[i];
         }
     }
@@ -135,28 +139,38 @@ bool subsequence(const std::string& part, const std::string& whole) {
     return k == part.size();
 }
 
-TEST(E2eGuess, EveryOtherByteReachesTheOutputInOrder) {
+// Under rr as under guess: the apostrophes, which RR may drop between two
+// syllables, are counted apart: none comes out that the input lacks.
+void everyotherbyte(const std::vector<std::string>& args, bool rr) {
     std::mt19937 random(20240924);
     std::vector<Mixed> lines;
     std::string in;
     for (int line = 0; line < 600; ++line) {
-        lines.push_back(mixedline(random));
+        lines.push_back(mixedline(random, rr));
         in += lines.back().in + "\n";
     }
-    RunResult r = runtarvik({"-hangul", "-guess"}, in);
+    RunResult r = runtarvik(args, in);
     ASSERT_EQ(r.status, 0);
     std::size_t at = 0;
     for (const Mixed& m : lines) {
         const std::size_t nl = r.out.find('\n', at);
         ASSERT_NE(nl, std::string::npos);
-        std::string others, letters, inothers, inletters;
-        split(r.out.substr(at, nl - at), others, letters);
-        split(m.in, inothers, inletters);
-        EXPECT_EQ(others, m.others) << m.in;
+        const std::string out = r.out.substr(at, nl - at);
+        std::string others, letters, inothers, inletters, expected;
+        split(out, others, letters, rr);
+        split(m.in, inothers, inletters, rr);
+        for (char c : m.others)
+            if (!(rr && c == '\'')) expected += c;
+        EXPECT_EQ(others, expected) << m.in;
         EXPECT_TRUE(subsequence(letters, inletters)) << m.in;
+        EXPECT_LE(std::count(out.begin(), out.end(), '\''), std::count(m.in.begin(), m.in.end(), '\'')) << m.in;
         at = nl + 1;
     }
     EXPECT_EQ(at, r.out.size());
 }
+
+TEST(E2eGuess, EveryOtherByteReachesTheOutputInOrder) { everyotherbyte({"-hangul", "-guess"}, false); }
+
+TEST(E2eGuess, EveryOtherByteReachesTheOutputInOrderUnderRr) { everyotherbyte({"-hangul", "-rr"}, true); }
 
 }  // namespace

@@ -203,6 +203,11 @@ void argoption(const char* word) {
         Settings.guess = 1;
         return;
     }
+    if (std::strcmp(word, "rr") == 0) {
+        Settings.rr = 1;
+        Settings.guess = 1;
+        return;
+    }
     if (std::strncmp(word, "words=", 6) == 0) {
         addwordfile(word + 6);
         return;

@@ -67,6 +67,7 @@ struct SettingsRecord {
     Flag hangul = 0;  // command-line word hangul: converted lines written as Hangul text
     Flag words = 0;  // command-line word words: word lines from the Hanja dictionary
     Flag guess = 0;  // command-line word guess: run-together letters read with the Korean dictionaries
+    Flag rr = 0;     // command-line word rr: letters read as the Revised Romanization (sets guess)
     // -words (the system dictionary) and words=FILE: the dictionaries in the
     // order given, each once
     const char* wordfiles[WORDFILES] = {};

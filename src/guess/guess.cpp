@@ -39,6 +39,10 @@ constexpr double UNSPELLED = 10;
 // cost on average.
 constexpr double STATSMARGIN = 8;
 constexpr double STATSPERSYLLABLE = 12;
+// How much dearer by the statistics than the likeliest way the look-ahead's
+// reading may be and still be taken where no dictionary knows a way, under
+// a spelling of its own: it reads the letters by their plainest jamo.
+constexpr double NEARLY = 2;
 // Costs closer than this are a tie.
 constexpr double TIE = 1e-6;
 // Stretches remembered before the memory of them is cleared.
@@ -124,34 +128,50 @@ struct Candidate {
     int count;
     double stats;
     double known;
+    int way;  // its index among the cheapest ways, -1 for the look-ahead's reading
 };
+
+bool samesyllables(const Candidate& a, const Candidate& b) {
+    return a.count == b.count && std::equal(a.syllables, a.syllables + a.count, b.syllables);
+}
 
 // Chooses among the look-ahead's reading (first, if any) and the cheapest
 // ways of a word, cheapest first: gives the candidate's index, -1 where no
 // dictionary knows any.  The spell checker is asked only about a way that
-// could still win, the cheaper ways first.
-int choose(const Candidate* candidates, int count, bool lookahead) {
+// could still win, the cheaper ways first.  Where the look-ahead's reading
+// is no way (lookaheadway false), the dictionaries are not asked about it.
+int choose(const Candidate* candidates, int count, bool lookahead, bool lookaheadway) {
     int best = -1;
     double bestcost = 0;
     auto offer = [&](int k, double cost) {
         const bool tie = best >= 0 && cost >= bestcost - TIE && cost <= bestcost + TIE;
         if (best < 0 || cost < bestcost - TIE || (tie && lookahead && k == 0)) best = k, bestcost = cost;
     };
-    for (int k = 0; k < count; ++k)
+    const int first = lookahead && !lookaheadway ? 1 : 0;
+    for (int k = first; k < count; ++k)
         if (candidates[k].known >= 0) offer(k, weigh(candidates[k].stats, candidates[k].known, false));
-    for (int k = 0; k < count; ++k) {
+    for (int k = first; k < count; ++k) {
         const Candidate& c = candidates[k];
         // Without the text's count a way costs at least one bit more than by the statistics.
         const bool couldwin = best < 0 || (c.known >= 0 ? weigh(c.stats, c.known, true) : c.stats + 1) <= bestcost + TIE;
         if (couldwin && spelled(c.syllables, c.count)) offer(k, weigh(c.stats, c.known, true));
     }
+    if (best >= 0) return best;
     // Where no dictionary knows a way, the statistics alone may still
     // overrule the look-ahead, but only for a way that reads as Korean does
-    // and far likelier than the look-ahead's: an English word keeps its reading.
-    const Candidate& likeliest = candidates[1];
-    if (best < 0 && count > 1 && lookahead && likeliest.stats + STATSMARGIN < candidates[0].stats &&
-        likeliest.stats < STATSPERSYLLABLE * likeliest.count)
-        best = 1;
+    // and far likelier than the look-ahead's: an English word keeps its
+    // reading.  Where the look-ahead's reading is of another spelling its
+    // statistics say nothing of the letters, and the likeliest way stands
+    // wherever it reads as Korean does.
+    if (!lookaheadway && lookahead)
+        for (int k = 1; k < count; ++k)
+            if (samesyllables(candidates[k], candidates[0]) && candidates[k].stats <= candidates[1].stats + NEARLY)
+                return k;
+    const int likeliest = lookaheadway ? 1 : first;
+    if (likeliest >= count || candidates[likeliest].stats >= STATSPERSYLLABLE * candidates[likeliest].count)
+        return best;
+    if (!lookaheadway || (lookahead && candidates[likeliest].stats + STATSMARGIN < candidates[0].stats))
+        best = likeliest;
     return best;
 }
 
@@ -160,7 +180,9 @@ int choose(const Candidate* candidates, int count, bool lookahead) {
 namespace {
 
 // Fills the candidates of a word from the look-ahead's reading and the
-// cheapest ways; gives their number.
+// cheapest ways; gives their number.  A way of the same syllables as a
+// cheaper one is left out: a lattice whose edges carry what they assumed
+// of their neighbours reaches one syllable text by several ways.
 int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, const double* costs, int found,
                  const GuessSyllable* read, int readcount, int length, Candidate* out, bool& lookahead) {
     int n = 0;
@@ -168,11 +190,17 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
     if (lookahead) {
         out[0].count = readcount;
         out[0].stats = guesswordcost(out[0].syllables, readcount);
+        out[0].way = -1;
         ++n;
     }
-    for (int k = 0; k < found; ++k, ++n) {
+    const int firstway = n;
+    for (int k = 0; k < found; ++k) {
         out[n].count = waysyllables(edges, ways + k * length, sizes[k], out[n].syllables);
         out[n].stats = costs[k];
+        out[n].way = k;
+        bool again = false;
+        for (int j = firstway; j < n && !again; ++j) again = samesyllables(out[j], out[n]);
+        if (!again) ++n;
     }
     for (int k = 0; k < n; ++k) out[k].known = guessknowncost(out[k].syllables, out[k].count);
     return n;
@@ -183,11 +211,13 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
 namespace {
 
 // What a stretch's reading depends on, as the key of the stretches read:
-// its bytes, the settings that shape its syllables and the look-ahead's
-// reading given with it.
-void stretchkey(std::string& key, const char* text, int length, const GuessSyllable* lookahead, int count) {
+// the reading's lattice, its bytes, the settings that shape its syllables
+// and the look-ahead's reading given with it.
+void stretchkey(std::string& key, const GuessReading& reading, const char* text, int length,
+                const GuessSyllable* lookahead, int count) {
     key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), Settings.delim,
                 static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)});
+    key.append(reinterpret_cast<const char*>(&reading.lattice), sizeof reading.lattice);
     key.append(text, static_cast<std::size_t>(length));
     for (int i = 0; i < count; ++i)
         key += {static_cast<char>(lookahead[i].length), static_cast<char>(lookahead[i].key & 0xFF),
@@ -196,25 +226,26 @@ void stretchkey(std::string& key, const char* text, int length, const GuessSylla
 
 // The chosen way of a stretch not read before into way, left empty where
 // the caller's reading stays.
-void readstretch(const char* text, int length, const GuessSyllable* read, int readcount,
+void readstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* read, int readcount,
                  std::vector<GuessSyllable>& way) {
-    reader.edges.resize(32 * static_cast<std::size_t>(length));
-    const int count = guessedges(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    reader.edges.resize(static_cast<std::size_t>(reading.edgesperbyte) * length);
+    const int count = reading.lattice(text, length, reader.edges.data(), static_cast<int>(reader.edges.size()));
+    const GuessJoin join = reading.join;
     const bool word = length <= WORDBYTES;
     const int ways = word ? WAYS : 1;
     reader.ways.resize(static_cast<std::size_t>(ways) * length);
     int sizes[WAYS];
     double costs[WAYS];
     const GuessEdge* edges = reader.edges.data();
-    const int found = count > 0 ? guesskbest(edges, count, length, nullptr, ways, reader.ways.data(), sizes, costs) : 0;
+    const int found = count > 0 ? guesskbest(edges, count, length, join, ways, reader.ways.data(), sizes, costs) : 0;
     int chosen = found ? 0 : -1;
     if (word) {
         Candidate candidates[WAYS + 1];
         bool lookahead = false;
         const int n = candidatesof(edges, reader.ways.data(), sizes, costs, found, read, readcount, length,
                                    candidates, lookahead);
-        chosen = choose(candidates, n, lookahead);
-        if (chosen >= 0 && lookahead) chosen = chosen == 0 ? -1 : chosen - 1;
+        chosen = choose(candidates, n, lookahead, reading.lookaheadway);
+        if (chosen >= 0) chosen = candidates[chosen].way;
     }
     if (chosen < 0) return;
     for (int i = 0; i < sizes[chosen]; ++i) {
@@ -225,15 +256,15 @@ void readstretch(const char* text, int length, const GuessSyllable* read, int re
 
 }  // namespace
 
-int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
-                 int room) {
+int guessstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* lookahead, int count,
+                 GuessSyllable* out, int room) {
     if (length <= 0) return -1;
-    stretchkey(reader.key, text, length, lookahead, count);
+    stretchkey(reader.key, reading, text, length, lookahead, count);
     auto at = reader.seen.find(reader.key);
     if (at == reader.seen.end()) {
         if (reader.seen.size() >= REMEMBERED) reader.seen.clear();
         at = reader.seen.emplace(reader.key, std::vector<GuessSyllable>{}).first;
-        readstretch(text, length, lookahead, count, at->second);
+        readstretch(reading, text, length, lookahead, count, at->second);
     }
     const std::vector<GuessSyllable>& way = at->second;
     if (way.empty() || static_cast<int>(way.size()) > room) return -1;

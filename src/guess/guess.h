@@ -61,6 +61,20 @@ struct GuessSyllable {
     std::uint16_t at, length, key;
 };
 
+// How the letters of a stretch are read: the lattice of their syllables
+// (guessedges for TARVIK's spelling), whether two neighbours agree, the
+// room for edges by the stretch's bytes (a stretch that needs more is not
+// read), and whether the look-ahead's reading is one of the ways, as it is
+// where it reads the same spelling.
+using GuessLattice = int (*)(const char* text, int length, GuessEdge* edges, int room);
+struct GuessReading {
+    GuessLattice lattice;
+    GuessJoin join;
+    int edgesperbyte;
+    bool lookaheadway;
+};
+constexpr GuessReading GUESSTARVIK = {guessedges, nullptr, 32, true};
+
 // Reads one stretch: gives the number of syllables of the chosen way into
 // out (room for length of them), or -1 where the caller's own reading is
 // to stay: the look-ahead's where the dictionaries know none of the ways
@@ -68,6 +82,7 @@ struct GuessSyllable {
 // syllables over the whole stretch, at from the stretch's start, count of
 // them; count -1 where the look-ahead leaves letters over, and only a way
 // of the dictionaries can be taken.  Where ways tie, the look-ahead's is
-// kept.
-int guessstretch(const char* text, int length, const GuessSyllable* lookahead, int count, GuessSyllable* out,
-                 int room);
+// kept.  Where the look-ahead's reading is no way, it is what stays where
+// the reading has no way.
+int guessstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* lookahead, int count,
+                 GuessSyllable* out, int room);

@@ -5,9 +5,14 @@
 
 #include "ground/settings.h"
 #include "guess/guess.h"
+#include "guess/rr.h"
 #include "hanja/words.h"
 
 namespace {
+
+// RR's letters: the look-ahead's reading is of TARVIK's spelling, no way of
+// its own.  Real text has at most some 20 edges a byte.
+constexpr GuessReading RRREADING = {rrlattice, rrjoin, 64, false};
 
 Piece rebuilt[2 * LINESIZE];     // the line's pieces with the chosen syllables in place
 GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
@@ -35,33 +40,65 @@ int capitalrunend(const Line& line, const Piece& piece) {
     return piece.at + n;
 }
 
+// A piece of letters that a stretch may hold: a syllable or a run of
+// letters, not where a run of capitals begins.
 bool instretch(const Line& line, const Piece& piece) {
+    if (capitalrunend(line, piece) != piece.at) return false;
     if (piece.kind == PieceKind::SYLLABLE) return true;
     return piece.kind == PieceKind::PLAIN && allletters(line.text + piece.at, piece.length);
 }
+
+// What RR writes between two syllables, '-' and '\'', and the delimiter.
+bool rrboundary(char c) { return c == '-' || c == '\'' || c == Settings.delim; }
+
+// Under rr a piece of letters must begin with a letter, and a piece of one
+// boundary byte between two of them joins them; a piece that ends in a
+// boundary (a syllable with its delimiter) is followed by letters or ends
+// the stretch.
+bool rrletters(const Line& line, int i) {
+    return i < line.count && instretch(line, line.piece[i]) && isletter(line.text[line.piece[i].at]);
+}
+bool rrjoins(const Line& line, int i) {
+    const Piece& p = line.piece[i];
+    return p.kind == PieceKind::PLAIN && p.length == 1 && rrboundary(line.text[p.at]) && rrletters(line, i + 1);
+}
+bool endsinboundary(const Line& line, const Piece& piece) { return !isletter(line.text[piece.at + piece.length - 1]); }
 
 // The stretch of pieces from first, up to the line's end, a piece that is
 // no part of one, or a run of capitals; gives the index after its last.
 int stretchend(const Line& line, int first) {
     int i = first;
-    while (i < line.count && instretch(line, line.piece[i]) && capitalrunend(line, line.piece[i]) == line.piece[i].at)
-        ++i;
+    if (!Settings.rr) {
+        while (i < line.count && instretch(line, line.piece[i])) ++i;
+        return i;
+    }
+    if (!rrletters(line, i)) return i;
+    for (bool open = false; i < line.count;) {
+        if (rrletters(line, i)) open = endsinboundary(line, line.piece[i++]);
+        else if (!open && rrjoins(line, i)) ++i, open = true;
+        else break;
+    }
     return i;
 }
 
 // Reads the stretch of pieces [first, last) and appends the pieces that
 // stand for it to rebuilt at n; gives whether they differ from the line's.
+// Under rr a boundary that ends the stretch is no part of its letters,
+// which the reader would take as between two syllables: it stays a plain
+// byte of its own.
 bool readstretch(const Line& line, int first, int last, int& n) {
     const int start = line.piece[first].at;
     const Piece& end = line.piece[last - 1];
-    const int length = end.at + end.length - start;
+    const int tail = Settings.rr && endsinboundary(line, end) ? 1 : 0;
+    const int length = end.at + end.length - tail - start;
     int count = 0;
     for (int i = first; i < last && count >= 0; ++i) {
         const Piece& p = line.piece[i];
         if (p.kind != PieceKind::SYLLABLE) count = -1;
         else lookahead[count++] = {static_cast<std::uint16_t>(p.at - start), p.length, p.value};
     }
-    const int got = guessstretch(line.text + start, length, lookahead, count, way, LINESIZE);
+    if (count > 0) lookahead[count - 1].length = static_cast<std::uint16_t>(lookahead[count - 1].length - tail);
+    const int got = guessstretch(Settings.rr ? RRREADING : GUESSTARVIK, line.text + start, length, lookahead, count, way, LINESIZE);
     if (got < 0) {
         std::memcpy(rebuilt + n, line.piece + first, sizeof(Piece) * static_cast<std::size_t>(last - first));
         n += last - first;
@@ -69,6 +106,7 @@ bool readstretch(const Line& line, int first, int last, int& n) {
     }
     for (int k = 0; k < got; ++k)
         rebuilt[n++] = {static_cast<std::uint16_t>(start + way[k].at), way[k].length, way[k].key, PieceKind::SYLLABLE};
+    if (tail) rebuilt[n++] = {static_cast<std::uint16_t>(start + length), 1, 0, PieceKind::PLAIN};
     return true;
 }
 
