@@ -302,7 +302,7 @@ void putjamo(unsigned jamo) {
     char* const to = outbuf + length;
     if (piece.kind == PieceKind::SYLLABLE) {
         length = static_cast<std::size_t>(copypooled(keyline(piece.value), to) - outbuf);
-    } else if (piece.kind != PieceKind::JAMO && piece.kind != PieceKind::SWITCH && piece.length == 1) {
+    } else if (piece.kind == PieceKind::PLAIN && piece.length == 1) {
         to[0] = text[piece.at];
         to[1] = '\n';
         length += 2;
