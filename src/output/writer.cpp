@@ -228,7 +228,9 @@ std::size_t hangultext(unsigned key, char* out) {
 // first time.
 PooledLine keyline(unsigned key) {
     const PooledLine line = bykey[key];
-    return line.length ? line : buildkeyline(key);
+    if (line.length) [[likely]]
+        return line;
+    return buildkeyline(key);
 }
 
 // Puts a pooled line.  Lines are a few dozen bytes: fixed blocks copy one
@@ -300,7 +302,7 @@ void putjamo(unsigned jamo) {
 // procedure: the stores of the output's bytes would make it be read again.
 [[gnu::always_inline]] inline std::size_t listpiece(const char* text, const Piece& piece, std::size_t length) {
     char* const to = outbuf + length;
-    if (piece.kind == PieceKind::SYLLABLE) {
+    if (piece.kind == PieceKind::SYLLABLE) [[likely]] {
         length = static_cast<std::size_t>(copypooled(keyline(piece.value), to) - outbuf);
     } else if (piece.kind == PieceKind::PLAIN && piece.length == 1) {
         to[0] = text[piece.at];
@@ -317,7 +319,7 @@ void putjamo(unsigned jamo) {
         }
         return outlength;
     }
-    if (length > OUTSIZE) {
+    if (length > OUTSIZE) [[unlikely]] {
         outlength = length;
         spill();
         length = outlength;
