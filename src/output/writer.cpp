@@ -37,12 +37,13 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // bytes, and a syllable without a reading has one line of at most
 // LONGESTSYLLABLE + 18 bytes.  Under hangul the pool holds each syllable's
 // Hangul text in its place, shorter still.  The copy reads whole blocks of
-// COPYBLOCK bytes, two at least, so the pool has that much room after its
-// last line.
+// COPYBLOCK bytes, FIXEDCOPY at least, so the pool has that much room
+// after its last line.
 constexpr std::size_t COPYBLOCK = 32;
+constexpr std::size_t FIXEDCOPY = 4 * COPYBLOCK;  // the longer lines are a syllable's with many Hanja
 constexpr std::size_t POOLSIZE =
     READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
-char linepool[POOLSIZE + 2 * COPYBLOCK];
+char linepool[POOLSIZE + FIXEDCOPY];
 struct PooledLine {
     std::uint32_t offset;
     std::uint32_t length;  // 0: not built yet
@@ -69,7 +70,7 @@ Flag pooljnew, pooldump, poolutf8, poolhangul;
 // looks at the room left (see took()): the buffer has room past its end for
 // the longest line and a block of the copy.
 constexpr std::size_t OUTSIZE = 1 << 16;  // the size of the stream's buffer (driver.cpp)
-char outbuf[OUTSIZE + sizeof formatbuf + 2 * COPYBLOCK];
+char outbuf[OUTSIZE + sizeof formatbuf + FIXEDCOPY];
 std::size_t outlength = 0;
 
 enum Sink : std::uint8_t { UNDECIDED, STREAM, DIRECT };
@@ -235,16 +236,16 @@ PooledLine keyline(unsigned key) {
 }
 
 // Copies a pooled line to to; gives where it ends.  Lines are a few dozen
-// bytes: two fixed blocks copy most of them whole, with no branch on a
+// bytes: FIXEDCOPY bytes copy nearly all of them whole, with no branch on a
 // length that changes from one syllable to the next, for less than a call
 // of memcpy costs; a longer line goes on a block at a time.
 [[gnu::always_inline]] inline char* copypooled(PooledLine line, char* to) {
     const char* from = linepool + line.offset;
-    std::memcpy(to, from, 2 * COPYBLOCK);
-    if (line.length > 2 * COPYBLOCK) [[unlikely]] {
+    std::memcpy(to, from, FIXEDCOPY);
+    if (line.length > FIXEDCOPY) [[unlikely]] {
         const char* const end = from + line.length;
-        char* out = to + 2 * COPYBLOCK;
-        for (const char* p = from + 2 * COPYBLOCK; p < end; p += COPYBLOCK, out += COPYBLOCK) {
+        char* out = to + FIXEDCOPY;
+        for (const char* p = from + FIXEDCOPY; p < end; p += COPYBLOCK, out += COPYBLOCK) {
             std::memcpy(out, p, COPYBLOCK);
             asm("" : "+r"(p));  // hides the loop's stride, which would make it a call of memcpy again
         }
