@@ -40,7 +40,7 @@ char formatbuf[LINESIZE + 2];  // every formatted line is built here
 // COPYBLOCK bytes, FIXEDCOPY at least, so the pool has that much room
 // after its last line.
 constexpr std::size_t COPYBLOCK = 32;
-constexpr std::size_t FIXEDCOPY = 4 * COPYBLOCK;  // the longer lines are a syllable's with many Hanja
+constexpr std::size_t FIXEDCOPY = 3 * COPYBLOCK;  // the longer lines are a syllable's with many Hanja
 constexpr std::size_t POOLSIZE =
     READINGS * (7 + 3 + 1) + KSHANJA * 9 + KEYS * (LONGESTSYLLABLE + sizeof "\t: hanja eops-eum\n" - 1);
 char linepool[POOLSIZE + FIXEDCOPY];
