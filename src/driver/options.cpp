@@ -67,6 +67,20 @@ void setstring(char* setting, const char* value) {
 const char* const ownopts[] = {"delim", "capon", "capoff", "nath", "zvon", "zvoff", "inzv", "outzv", nullptr};
 const char* const commonopts[] = {"vvoice", "nvoice", "norm", "trans", "notra", "optdft", "dump", "q", nullptr};
 
+// The command-line words taken whole, each setting a flag, and one more
+// where it implies another (hangul reads UTF-8, rr reads as guess does).
+struct WholeWord {
+    const char* word;
+    Flag SettingsRecord::*flag;
+    Flag value;
+    Flag SettingsRecord::*also;
+};
+constexpr WholeWord wholewords[] = {
+    {"silent", &SettingsRecord::output, 0, nullptr}, {"utf8", &SettingsRecord::utf8, 1, nullptr},
+    {"hangul", &SettingsRecord::hangul, 1, &SettingsRecord::utf8}, {"guess", &SettingsRecord::guess, 1, nullptr},
+    {"rr", &SettingsRecord::rr, 1, &SettingsRecord::guess},
+};
+
 }  // namespace
 
 const char* const usagetext[] = {
@@ -182,30 +196,14 @@ void argoption(const char* word) {
         std::exit(0);
     }
     if (setoption(word)) return;
-    if (std::strcmp(word, "silent") == 0) {
-        Settings.output = 0;
-        return;
-    }
-    if (std::strcmp(word, "utf8") == 0) {
-        Settings.utf8 = 1;
-        return;
-    }
-    if (std::strcmp(word, "hangul") == 0) {
-        Settings.hangul = 1;
-        Settings.utf8 = 1;
-        return;
-    }
+    for (const WholeWord& w : wholewords)
+        if (std::strcmp(word, w.word) == 0) {
+            Settings.*w.flag = w.value;
+            if (w.also) Settings.*w.also = 1;
+            return;
+        }
     if (std::strcmp(word, "words") == 0) {
         addwordfile(SystemDictionary);
-        return;
-    }
-    if (std::strcmp(word, "guess") == 0) {
-        Settings.guess = 1;
-        return;
-    }
-    if (std::strcmp(word, "rr") == 0) {
-        Settings.rr = 1;
-        Settings.guess = 1;
         return;
     }
     if (std::strncmp(word, "words=", 6) == 0) {
