@@ -183,7 +183,10 @@ bool keybefore(const char* a, const char* b) {
 // no ideograph are outside the ranges all the same.
 const unsigned char* ideographs(const unsigned char* p) {
     for (;;) {
-        if (static_cast<unsigned>(p[0] - 0xE5) <= 4 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        std::uint32_t bytes;  // the three bytes and one more, the first lowest
+        std::memcpy(&bytes, p, 4);
+        if (std::endian::native == std::endian::little && (bytes & 0xC0C000) == 0x808000 &&
+            static_cast<unsigned>(p[0] - 0xE5) <= 4) {
             p += 3;
             continue;
         }
@@ -235,9 +238,9 @@ struct Reading {
 
 // One line, ending in a newline: its entry when it counts.  The key ends
 // at the first colon, the word at the next one or at the line's end (a CR
-// before the newline left off).  Gives where the reading stopped, at the
-// newline or before it.
-const char* readentry(const char* line, Loading& loading, Reading& reading) {
+// before the newline left off); counted is set where it counts.  Gives
+// where the reading stopped, at the newline or before it.
+const char* readentry(const char* line, Loading& loading, Reading& reading, bool& counted) {
     // What the key shares with the key before is syllables already, and
     // where they part says whether the two are in order.
     const std::size_t same = sharedbytes(line, reading.previous);
@@ -253,6 +256,7 @@ const char* readentry(const char* line, Loading& loading, Reading& reading) {
     loading.shapes.push_back({static_cast<std::uint32_t>(same / 3), static_cast<std::uint32_t>((colon - line) / 3)});
     reading.previous = line;
     loading.entries.push_back(static_cast<std::uint32_t>(line - dictionary.text));
+    counted = true;
     return stop;
 }
 
@@ -265,11 +269,7 @@ bool readlines(const char* from, const char* to, Loading& loading) {
     bool entry = false;
     for (const char* p = from; p < to;) {
         const char* stop = p;
-        if (p[0] != '#') {
-            const std::size_t had = loading.entries.size();
-            stop = readentry(p, loading, reading);
-            entry = entry || loading.entries.size() > had;
-        }
+        if (p[0] != '#') stop = readentry(p, loading, reading, entry);
         const char* nl = stop[0] == '\n'                    ? stop
                          : stop[0] == ':' && stop[1] == '\n' ? stop + 1
                                                              : static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(to - stop)));
