@@ -153,3 +153,24 @@ TEST_F(Words, ALongListKeepsEachWordOnceInItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file whose end leaves too little of its last page to read keys eight
+// bytes at a time is read rather than mapped; its words are the same.
+TEST_F(Words, FilesEndingNearAPageEndAreReadWhole) {
+    const std::string entries = "한국어:韓國語:\n한국:韓國:\n";
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t size : {page, page - 3, page + 1, 2 * page - 8}) {
+        std::string file = "#" + std::string(size - entries.size() - 2, 'x') + "\n" + entries;
+        ASSERT_EQ(file.size(), size);
+        load(file);
+        const std::vector<std::uint16_t> s = numbers("한국어");
+        EXPECT_EQ(wordmatch(s.data(), 3), 3) << size;
+        EXPECT_STREQ(wordlist(), "韓國語") << size;
+        EXPECT_EQ(wordmatch(s.data(), 2), 2) << size;
+        EXPECT_STREQ(wordlist(), "韓國") << size;
+    }
+}
+
+}  // namespace
