@@ -16,7 +16,8 @@ paths of the lattice of their letters (bench/rrbound.cpp, built with the
 bench preset unless given).  With --write, the romanized texts are left in
 DIR (hangul.txt, rr.txt, spelled.txt) for bench/restore.
 
-Text under /usr/share/locale and the Korean Debian FAQ are never read.
+The packages' translations and the Korean Debian FAQ are never read: they
+are kept for measuring on text that no part of the project has seen.
 """
 import argparse
 import ctypes

@@ -5,7 +5,8 @@ ships (package libreoffice-help-ko), one line each.
 The help's pages are taken in the order of their paths; every tenth page
 (the 10th, 20th, ...) is kept out of the statistics, for measuring.
 
-Text under /usr/share/locale and the Korean Debian FAQ are never read.
+The packages' translations and the Korean Debian FAQ are never read: they
+are kept for measuring on text that no part of the project has seen.
 """
 import html
 import os
