@@ -33,6 +33,7 @@ std::string hangulof(const char* text, const GuessSyllable* way, int n) {
 int scanned(const std::string& text, std::vector<GuessSyllable>& read) {
     static Line line;
     cutprepare();
+    guessprepare();
     cutline(line, text.c_str(), static_cast<int>(text.size()));
     read.clear();
     for (int i = 0; i < line.count; ++i) {

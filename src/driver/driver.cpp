@@ -89,6 +89,7 @@ void settingschanged() {
     cutprepare();
     writeprepare();
     wordsprepare();
+    guessprepare();
 }
 
 void convertline(const char* text, int length, bool convert) {
@@ -181,7 +182,8 @@ int tarvikmain(int argc, char** argv) {
     const bool words = Settings.words && !Settings.hangul;
     if (words) wordsload(Settings.wordfiles, Settings.wordfilecount);
     if (Settings.guess) {
-        // The reader knows the words of the Hanja dictionaries as well; the system one where -words loads none.
+        // The reader knows the words of the Hanja dictionaries as well: the
+        // system one's where -words loads none.
         guessload();
         if (!words) wordsload(&SystemDictionary, 1);
         guessfromwords();

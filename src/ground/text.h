@@ -3,6 +3,10 @@
 // 0x09.
 #pragma once
 
+// The letters: A-Z and a-z; the capitals A-Z.
+constexpr bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool iscapital(char c) { return c >= 'A' && c <= 'Z'; }
+
 // A-Z folded to lower case; every other byte as it is.
 constexpr char asciilower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

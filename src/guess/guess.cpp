@@ -68,7 +68,7 @@ void readable(const char* file) {
 }
 
 void tohangul(const std::uint16_t* syllables, int count, char* out) {
-    for (int k = 0; k < count; ++k) out += pututf8(0xAC00 + char32_t{syllables[k]}, out);
+    for (int k = 0; k < count; ++k) out += pututf8(FIRSTSYLLABLE + char32_t{syllables[k]}, out);
     *out = '\0';
 }
 
@@ -211,12 +211,11 @@ int candidatesof(const GuessEdge* edges, const int* ways, const int* sizes, cons
 namespace {
 
 // What a stretch's reading depends on, as the key of the stretches read:
-// the reading's lattice, its bytes, the settings that shape its syllables
-// and the look-ahead's reading given with it.
+// the reading's lattice, its bytes and the look-ahead's reading given with
+// it.  The settings that shape its syllables forget them all (guessprepare).
 void stretchkey(std::string& key, const GuessReading& reading, const char* text, int length,
                 const GuessSyllable* lookahead, int count) {
-    key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8), Settings.delim,
-                static_cast<char>(Settings.capon), static_cast<char>(Settings.seox)});
+    key.assign({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)});
     key.append(reinterpret_cast<const char*>(&reading.lattice), sizeof reading.lattice);
     key.append(text, static_cast<std::size_t>(length));
     for (int i = 0; i < count; ++i)
@@ -255,6 +254,8 @@ void readstretch(const GuessReading& reading, const char* text, int length, cons
 }
 
 }  // namespace
+
+void guessprepare() { reader.seen.clear(); }
 
 int guessstretch(const GuessReading& reading, const char* text, int length, const GuessSyllable* lookahead, int count,
                  GuessSyllable* out, int room) {

@@ -16,6 +16,11 @@ void guessload(const char* aff = nullptr, const char* dic = nullptr);
 using GuessKnown = bool (*)(const std::uint16_t* syllables, int count);
 void guessknown(GuessKnown known);
 
+// Takes in the settings that shape a stretch's syllables (delim, capon,
+// seox): the stretches read under others are forgotten.  Made again
+// whenever they change.
+void guessprepare();
+
 // One syllable of a stretch, bytes [from, to), a dropped delimiter after it
 // included.  syllable: its modern syllable number (offset from U+AC00),
 // GUESSNOTMODERN for none; key: its jamo rows (roman/jamo.h KEYVOWEL,

@@ -9,13 +9,14 @@
 
 #include "ground/settings.h"
 #include "ground/text.h"
+#include "hangul/syllable.h"
 
 namespace {
 
-constexpr int INITIALS = 19, VOWELS = 21, FINALS = 28;
+constexpr int INITIALS = MODERNINITIALS, VOWELS = MODERNVOWELS, FINALS = MODERNFINALS;
 
-// The jamo in their Unicode orders (a modern syllable's number is
-// initial * 588 + vowel * 28 + final), named by their transliteration.
+// The jamo in their Unicode orders (hangul/syllable.h), named by their
+// transliteration.
 namespace ini {
 enum : int { g, kk, n, d, tt, r, m, b, pp, s, ss, none, j, jj, ch, k, t, p, h };
 }
@@ -235,9 +236,6 @@ constexpr int length(const char* s) {
     return n;
 }
 
-constexpr int syllableinitial(int s) { return s / 588; }
-constexpr int syllablevowel(int s) { return s / 28 % VOWELS; }
-constexpr int syllablefinal(int s) { return s % FINALS; }
 
 // Whether the letters of two vowels, one after the other, also split into
 // other vowels, or are one (se-un, not seun as 스운).
@@ -275,26 +273,24 @@ bool misread(const Junction& j, int leftvowel, int rightvowel, bool spelled) {
 // One word, its syllables given by number by syllableat(k).
 template <typename SyllableAt>
 void writeword(std::string& out, int count, const RrStyle& style, SyllableAt syllableat) {
-    int surface = wordinitial(syllableinitial(syllableat(0)), style.spelled);
+    int surface = wordinitial(initialof(syllableat(0)), style.spelled);
     for (int k = 0; k < count; ++k) {
         const int s = syllableat(k);
-        Junction next{wordfinal(syllablefinal(s), style.spelled), ini::none, false};
+        Junction next{wordfinal(finalof(s), style.spelled), ini::none, false};
         bool hyphen = false;
         if (k + 1 < count) {
             const int n = syllableat(k + 1);
-            next = junction(syllablefinal(s), syllableinitial(n), syllablevowel(n), style);
+            next = junction(finalof(s), initialof(n), vowelof(n), style);
             hyphen = next.boundary ||
-                     (style.hyphens && misread(next, syllablevowel(s), syllablevowel(n), style.spelled));
+                     (style.hyphens && misread(next, vowelof(s), vowelof(n), style.spelled));
         }
         out += initialletters[surface];
-        out += vowelletters[syllablevowel(s)];
+        out += vowelletters[vowelof(s)];
         out += finalletters[next.finalsurface];
         if (hyphen) out += '-';
         surface = next.initialsurface;
     }
 }
-
-constexpr int MODERNCOUNT = 11172;
 
 // The modern syllable whose UTF-8 begins at text[x], or -1.
 int syllableat(const char* text, int length, int x) {
@@ -303,7 +299,9 @@ int syllableat(const char* text, int length, int x) {
                b2 = static_cast<unsigned char>(text[x + 2]);
     if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return -1;
     const int c = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
-    return c >= 0xAC00 && c < 0xAC00 + MODERNCOUNT ? c - 0xAC00 : -1;
+    return c >= static_cast<int>(FIRSTSYLLABLE) && c < static_cast<int>(FIRSTSYLLABLE) + MODERNSYLLABLES
+               ? c - static_cast<int>(FIRSTSYLLABLE)
+               : -1;
 }
 
 }  // namespace
@@ -331,9 +329,6 @@ std::string rrwrite(const char* text, int length, RrStyle style) {
 }
 
 namespace {
-
-constexpr bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool iscapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // What the reader knows of each position x of the stretch, as masks: the
 // initial surfaces, vowels and final surfaces whose letters begin at x, the
@@ -429,7 +424,7 @@ void prepare(const char* text, int length, std::string& lower, std::u32string& f
 
 void emit(Reader& r, int from, int to, int syllable, unsigned join) {
     if (r.count < r.room) {
-        const int i = syllableinitial(syllable), v = syllablevowel(syllable), f = syllablefinal(syllable);
+        const int i = initialof(syllable), v = vowelof(syllable), f = finalof(syllable);
         r.edges[r.count] = {static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to),
                             static_cast<std::uint16_t>(syllable), syllablekeyof(i, v, f),
                             static_cast<std::uint16_t>(join)};
@@ -454,7 +449,7 @@ void readfinals(Reader& r, int p, int from, int is, int i, int v, int x) {
             for (std::uint32_t ismask = at(r, q, INITIALSAT); ismask; ismask &= ismask - 1)
                 fmask |= junctions.finalsbefore[fs][__builtin_ctz(ismask)];
         for (; fmask; fmask &= fmask - 1)
-            emit(r, from, last ? r.length : q, i * 588 + v * 28 + __builtin_ctz(fmask), join);
+            emit(r, from, last ? r.length : q, syllablenumberof(i, v, __builtin_ctz(fmask)), join);
     }
 }
 
@@ -494,7 +489,7 @@ int rrlattice(const char* text, int length, GuessEdge* edges, int room) {
 
 bool rrjoin(const GuessEdge& left, const GuessEdge& right) {
     if (left.to != right.from) return false;
-    const int f = syllablefinal(left.syllable), i = syllableinitial(right.syllable), v = syllablevowel(right.syllable);
+    const int f = finalof(left.syllable), i = initialof(right.syllable), v = vowelof(right.syllable);
     const unsigned want = (left.join & JOINFIELD << JOINFINAL) | (right.join & JOINFIELD << JOININITIAL);
     const bool boundary = (left.join >> JOINBOUNDARY & 1) != 0;
     const JunctionSet& set = junctions.set[f][i][vowelclass(v)];

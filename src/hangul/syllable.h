@@ -18,6 +18,9 @@ constexpr int MODERNINITIALS = 19, MODERNVOWELS = 21, MODERNFINALS = 28;  // fin
 // The syllable arithmetic: the number of the modern syllable of initial i,
 // vowel v and final f (0 for none), each in the jamo order of Unicode.
 constexpr int syllablenumberof(int i, int v, int f) { return (i * MODERNVOWELS + v) * MODERNFINALS + f; }
+constexpr int initialof(int number) { return number / (MODERNVOWELS * MODERNFINALS); }
+constexpr int vowelof(int number) { return number / MODERNFINALS % MODERNVOWELS; }
+constexpr int finalof(int number) { return number % MODERNFINALS; }
 
 constexpr int rowcount(const JamoSpelling* table) {
     int n = 0;

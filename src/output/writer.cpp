@@ -275,18 +275,6 @@ void putwords(const Line& line, const WordLine& word) {
     putbyte('\n');
 }
 
-// A piece's text: its bytes of the line.
-void putbytes(const Line& line, const Piece& piece) { put(line.text + piece.at, piece.length); }
-
-// Under the listing and Hangul alike a piece of one byte is its own text,
-// and in the listing its line: one copy into the buffer.
-void putbyteline(char c, bool listing) {
-    char* out = outend();
-    out[0] = c;
-    out[1] = '\n';
-    took(listing ? 2 : 1);
-}
-
 // A jamo's text where it has no Hangul or in the listing: "<", the nath
 // character, its spelling and ">".
 void putjamo(unsigned jamo) {
@@ -373,9 +361,9 @@ void hangulline(const Line& line) {
                 [[fallthrough]];
             case PieceKind::PLAIN:
                 if (piece.length == 1)
-                    putbyteline(line.text[piece.at], false);
+                    putbyte(line.text[piece.at]);  // most pieces: one byte, without the copy's call
                 else
-                    putbytes(line, piece);
+                    put(line.text + piece.at, piece.length);
                 break;
             case PieceKind::JAMO: {
                 char hangul[HANGULSIZE];

@@ -14,11 +14,9 @@ namespace {
 
 bool sjislead(unsigned char c) { return (c >= 0x80 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 int capcount(const char* text) {
     int n = 0;
-    while (text[n] >= 'A' && text[n] <= 'Z') ++n;
+    while (iscapital(text[n])) ++n;
     return n;
 }
 
@@ -49,6 +47,7 @@ struct ByteClasses {
 };
 ByteClasses classes;
 
+// Makes the classes those of the settings.
 void classify() {
     ByteClasses& b = classes;
     const char zvon = Settings.zvon[0], zvoff = Settings.zvoff[0];
@@ -62,7 +61,7 @@ void classify() {
         if (zvoff == '\0' || byte == zvoff) bits |= ZVOFF;
         if (isletter(byte) || byte == Settings.nath || Settings.debug5 || syllablemaybegins(byte)) bits |= WORDY;
         if (byte != '\0' && byte == Settings.nath) bits |= NATH;
-        if (byte >= 'A' && byte <= 'Z') bits |= CAPITAL;
+        if (iscapital(byte)) bits |= CAPITAL;
         if (syllablemaybegins(byte)) bits |= BEGINS;
         b.of[n] = bits;
     }
@@ -105,12 +104,7 @@ struct Place {
         take(n);
     }
     // The same for a character of n bytes that the line may end within.
-    void character(int n, PieceKind kind, unsigned value = 0) {
-        const int k = n < left ? n : left;
-        *out++ = {static_cast<std::uint16_t>(p - text), static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(value),
-                  kind};
-        take(n);
-    }
+    void character(int n, PieceKind kind, unsigned value = 0) { piece(n < left ? n : left, kind, value); }
 };
 
 // The syllable of the key, consumed bytes, at the place, and the delimiter

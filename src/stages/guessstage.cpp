@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ground/settings.h"
+#include "ground/text.h"
 #include "guess/guess.h"
 #include "guess/rr.h"
 #include "hanja/words.h"
@@ -17,9 +18,6 @@ constexpr GuessReading RRREADING = {rrlattice, rrjoin, 64, false};
 Piece rebuilt[2 * LINESIZE];     // the line's pieces with the chosen syllables in place
 GuessSyllable lookahead[LINESIZE];  // the scanner's syllables of a stretch
 GuessSyllable way[LINESIZE];        // the reader's
-
-bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool iscapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool allletters(const char* text, int length) {
     for (int k = 0; k < length; ++k)
