@@ -4,7 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,136 @@ TEST_F(Words, FilesEndingNearAPageEndAreReadWhole) {
         EXPECT_STREQ(wordlist(), "韓國語") << size;
         EXPECT_EQ(wordmatch(s.data(), 2), 2) << size;
         EXPECT_STREQ(wordlist(), "韓國") << size;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The words of each key of a dictionary text as the rules give them: the
+// file's order, each word once, an entry whose key is not syllables or
+// whose word is not ideographs left out.
+std::map<std::string, std::vector<std::string>> ownwords(const std::string& text) {
+    std::map<std::string, std::vector<std::string>> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t colon = line.find(':');
+        if (line.empty() || line[0] == '#' || colon == std::string::npos || colon == 0) continue;
+        const std::string key = line.substr(0, colon), word = line.substr(colon + 1, line.find(':', colon + 1) - colon - 1);
+        if (key.find('x') != std::string::npos || word.empty() || word.find('x') != std::string::npos) continue;
+        std::vector<std::string>& list = words[key];
+        if (std::find(list.begin(), list.end(), word) == list.end()) list.push_back(word);
+    }
+    return words;
+}
+
+// A dictionary of a few megabytes, which the load reads in parts: keys of
+// one to five syllables of a small set, so that they share beginnings and
+// a key's entries lie on both sides of a part's end, repeated words, and
+// entries that do not count (a byte that is no syllable, a word that is no
+// Hanja).  Its keys in order or not.
+std::string bigdictionary(bool sorted) {
+    const char* syllables[] = {"가", "나", "다", "한", "국"};
+    const char* hanja[] = {"家", "那", "多", "韓", "國", "x"};
+    std::mt19937 random(1996);
+    std::vector<std::string> lines;
+    while (lines.size() < 180000) {
+        std::string key, word;
+        const int length = 1 + static_cast<int>(random() % 5);
+        for (int k = 0; k < length; ++k) key += syllables[random() % 5];
+        if (random() % 50 == 0) key += "x";
+        for (int k = 0; k < length; ++k) word += hanja[random() % (random() % 40 == 0 ? 6 : 5)];
+        lines.push_back(key + ":" + word + ":comment\n");
+    }
+    if (sorted) std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, a.find(':')) < b.substr(0, b.find(':'));
+    });
+    std::string text = "# a dictionary made for the test\n";
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
+TEST_F(Words, ALargeFileReadInPartsGivesEveryKeyItsWords) {
+    for (const bool sorted : {true, false}) {
+        const std::string text = bigdictionary(sorted);
+        ASSERT_GT(text.size(), 3u << 20);  // several parts
+        load(text);
+        const auto words = ownwords(text);
+        std::size_t keys = 0;
+        for (const auto& [key, list] : words) {
+            std::string joined;
+            for (const std::string& w : list) joined += (joined.empty() ? "" : " ") + w;
+            const WordNode node = walk(key);
+            ASSERT_TRUE(wordiskey(node)) << key;
+            ASSERT_TRUE(wordsof(node) == joined) << key;
+            ++keys;
+        }
+        // every sequence of up to four of the syllables: a key exactly
+        // where the rules have one, a node where a key goes on
+        const char* syllables[] = {"가", "나", "다", "한", "국"};
+        for (int n = 0; n < 5 * 5 * 5 * 5; ++n) {
+            std::string text4;
+            for (int k = 0, m = n; k < 4; ++k, m /= 5) text4 += syllables[m % 5];
+            for (std::size_t length = 3; length <= text4.size(); length += 3) {
+                const std::string prefix = text4.substr(0, length);
+                const auto after = words.lower_bound(prefix);
+                const bool goeson = after != words.end() && after->first.compare(0, prefix.size(), prefix) == 0;
+                EXPECT_EQ(wordiskey(walk(prefix)), words.count(prefix) == 1) << prefix;
+                EXPECT_EQ(walk(prefix) >= 0, goeson) << prefix;
+            }
+        }
+        EXPECT_GT(keys, 3000u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Lines of keys that begin with the syllables first and go on, in order,
+// about size bytes of them.
+std::string sortedlines(const std::string& first, std::size_t size, unsigned seed) {
+    const char* syllables[] = {"가", "나", "다", "한", "국"};
+    const char* hanja[] = {"家", "那", "多", "韓", "國"};
+    std::mt19937 random(seed);
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < size;) {
+        std::string key = first, word;
+        for (int k = 0, more = 1 + static_cast<int>(random() % 4); k < more; ++k) key += syllables[random() % 5];
+        for (std::size_t k = 0; k < key.size() / 3; ++k) word += hanja[random() % 2];  // words repeat
+        lines.push_back(key + ":" + word + ":\n");
+        n += lines.back().size();
+    }
+    std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return a.substr(0, a.find(':')) < b.substr(0, b.find(':'));
+    });
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
+// A file of two to three MiB is read in two parts cut at the first line
+// end from its middle on.  Here each part is in order and the second's
+// keys come before the first's: the file is out of order only where the
+// parts meet, and must still be sorted.
+TEST_F(Words, PartsInOrderThatMeetOutOfOrderAreSorted) {
+    const std::string later = sortedlines("가가나", 1200000, 1), earlier = sortedlines("가가가", 1300000, 2);
+    const std::size_t last = later.size() - later.rfind('\n', later.size() - 2) - 1;  // its last line's bytes
+    // a comment first, of the length that puts the middle in that last line
+    std::size_t header = earlier.size() - later.size() + last;
+    const std::string text = "#" + std::string(header - 2, 'y') + "\n" + later + earlier;
+    ASSERT_GE(text.size() / 2 + 1, header + later.size() - last);
+    ASSERT_LT(text.size() / 2, header + later.size());
+    ASSERT_EQ(text.size() >> 20, 2u);
+    load(text);
+    for (const auto& [key, list] : ownwords(text)) {
+        std::string joined;
+        for (const std::string& w : list) joined += (joined.empty() ? "" : " ") + w;
+        ASSERT_TRUE(wordsof(walk(key)) == joined) << key;
     }
 }
 

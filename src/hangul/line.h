@@ -31,7 +31,7 @@ struct Piece {
 struct WordLine {
     std::uint16_t first;
     std::uint16_t syllables;
-    std::int32_t key;  // where the word dictionary knows the key
+    std::int64_t key;  // where the word dictionary knows the key
 };
 
 struct Line {

@@ -4,6 +4,7 @@
 #include "hanja/words.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "ground/settings.h"
@@ -26,39 +28,55 @@ const char* const SystemDictionary = TARVIK_HANJA_DICTIONARY;
 
 namespace {
 
-// The entries that count, while the files are read: each the offset in the
-// text of its line, its key's syllables up to a colon and its word right
-// after it.  In the files' order, then each file's.
-struct Shape {
-    std::uint32_t shared;  // syllables in common with the key before
-    std::uint32_t length;  // the key's syllables
+// The entries that count, each the offset in the text of its line, its
+// key's syllables up to a colon (its word right after it), and the
+// syllables it shares with the key before: in the files' order, then each
+// file's, while the files are read, and sorted by key after.  Longer keys
+// than a walk can reach keep a length that no walk does.
+constexpr std::uint32_t LONGKEY = 0xFFFF;
+constexpr std::uint32_t CODEDDEPTHS = 4;  // the syllables at depths 2 and 3 are kept in the entry
+struct Entry {
+    std::uint32_t offset;
+    std::uint16_t length;
+    std::uint16_t shared;
+    std::uint16_t code[CODEDDEPTHS - 2];  // the syllable codes at depths 2 and 3 (syllablecode)
 };
 struct Loading {
-    std::vector<std::uint32_t> entries;
-    std::vector<Shape> shapes;  // by entry, while the entries are in the files' order
+    std::vector<Entry> entries;
     std::vector<std::size_t> ends;  // where each file's entries end
     std::vector<bool> sorted;       // by file: whether its keys came in order
 };
 
-// A node's label: its syllable, and in the bit above every syllable whether
-// the node is a key, so that a walk learns it from the label it compared.
-constexpr std::uint16_t KEYBIT = 0x8000;
-constexpr std::uint16_t SYLLABLEBITS = 0x7FFF;
 constexpr unsigned SYLLABLECOUNT = 11172;
 
-// The index.  Node 0 is the root, the nodes of one depth follow those of
-// the depth before, in the order of their keys; the children of node i are
-// the nodes child[i] to child[i + 1] - 1, sorted by label.  The node of
-// the r-th key (in the keys' order) has key r, and that key's words are
-// words[keyword[r]] to words[keyword[r + 1] - 1], each an offset into text.
-// The text is the files as they are: a word runs up to its first byte
-// below 0x80, since an ideograph's UTF-8 has none.
+// The index is the entries sorted by key: the keys that begin with the
+// syllables of a walk are a range of them, the one of those syllables
+// alone (if any) first.  A range is found by its first syllable in a table,
+// by its first two in a hash table, and deeper by a search of the range
+// before.  The text is the files as they are: a word runs up to its first
+// byte below 0x80, since an ideograph's UTF-8 has none.
+struct Range {
+    std::uint32_t lo;
+    std::uint32_t hi;  // 0 for none
+};
+// A first syllable's range, and the hash table of the second syllables
+// that follow it: its slots from table on, a power of two of them, at most
+// two thirds used.  Each first syllable's table lies apart, so that the
+// tables of common syllables stay in the cache.
+struct Root {
+    Range range;
+    std::uint32_t table;
+    std::uint16_t mask;  // the slots' number less one
+    bool key;            // the syllable alone is a key
+};
+struct Pair {
+    std::uint16_t second;  // the second syllable plus one; 0 for an empty slot
+    bool key;              // the two syllables alone are a key
+    Range range;
+};
 struct WordIndex {
-    std::vector<std::uint16_t> label;
-    std::vector<std::int32_t> child;     // one more than the nodes
-    std::vector<std::int32_t> key;       // by node: its key's number, -1 for none
-    std::vector<std::uint32_t> keyword;  // one more than the keys
-    std::vector<std::uint32_t> words;
+    std::vector<Entry> entries;
+    std::vector<Pair> pairs;
     const char* text = nullptr;  // the mapped file or buffer
     std::vector<char> buffer;    // the files where they are read, not mapped
     void* mapped = nullptr;
@@ -66,26 +84,47 @@ struct WordIndex {
 };
 
 WordIndex dictionary;
-WordNode found = -1;  // the key's node that the last wordmatch() found
+Root roots[SYLLABLECOUNT];  // by first syllable
+WordNode found = -1;        // the key's node that the last wordmatch() found
 
-// By syllable: the root's child plus one, 0 for none.  The root has the
-// most children, and every walk begins there.
-std::int32_t rootchild[SYLLABLECOUNT];
+// A node, held in one integer: its depth, whether its syllables are a key,
+// and its range; at depth 1 its syllable in place of its range, since the
+// step on looks the pair up rather than search the range.  A node is never
+// negative, and only the root is 0.
+constexpr WordNode DEPTHMASK = 31;  // walks go no deeper
+constexpr WordNode NODEKEY = 32;
+constexpr int LOSHIFT = 6, HISHIFT = 34;
+constexpr std::uint32_t MOSTENTRIES = (1u << 28) - 1;  // a range's ends in 28 bits each
+constexpr WordNode RANGEMASK = MOSTENTRIES;
 
-// Word lists written a little while before, by node: a direct-mapped table,
-// in zeroed memory so that a run without words never touches it.  The text
-// depends on the settings that shape a Hanja's text, so a change of those
-// (jnew and dump through an option line) forgets them all by a new
-// generation (wordsprepare).
-constexpr int CACHED = 16384;
-constexpr int CACHEDTEXT = 56;
-struct alignas(64) Cached {  // one cache line
-    WordNode node;
-    std::uint32_t generation;  // valid where the current one
-    char words[CACHEDTEXT];
-};
-Cached cache[CACHED];
-std::uint32_t generation = 1;
+WordNode makenode(std::uint32_t depth, bool key, std::uint32_t lo, std::uint32_t hi) {
+    return static_cast<WordNode>(depth) | (key ? NODEKEY : 0) | static_cast<WordNode>(lo) << LOSHIFT |
+           static_cast<WordNode>(hi) << HISHIFT;
+}
+std::uint32_t nodedepth(WordNode node) { return static_cast<std::uint32_t>(node & DEPTHMASK); }
+std::uint32_t nodelo(WordNode node) { return static_cast<std::uint32_t>(node >> LOSHIFT & RANGEMASK); }
+std::uint32_t nodehi(WordNode node) { return static_cast<std::uint32_t>(node >> HISHIFT & RANGEMASK); }
+
+// The entries of a node's range.
+Range noderange(WordNode node) {
+    if (nodedepth(node) == 1) return roots[nodelo(node)].range;
+    return {nodelo(node), nodehi(node)};
+}
+
+// The word lists written so far, each made once: by a key's first entry,
+// one more than where its text begins in the store of texts, 0 while it is
+// not made.  Allocated zeroed on the first word list, so that only the
+// pages of the keys met are touched.  The text depends on the settings that
+// shape a Hanja's text, so a change of those (jnew and dump through an
+// option line) forgets them all (wordsprepare).
+std::uint32_t* listat = nullptr;
+std::vector<char> lists;
+
+void forgetlists() {
+    std::free(listat);
+    listat = nullptr;
+    lists.clear();
+}
 
 // The words' text: no word list of the system dictionary comes near it (the
 // longest, in Shift-JIS with every Hanja a KS code, is under 800 bytes);
@@ -229,6 +268,18 @@ std::size_t sharedbytes(const char* a, const char* b) {
     return i;
 }
 
+// The entry of the key at key, length syllables long and sharing shared
+// with the key before.
+Entry entryat(const char* key, std::size_t shared, std::size_t length) {
+    Entry entry = {static_cast<std::uint32_t>(key - dictionary.text),
+                   static_cast<std::uint16_t>(std::min<std::size_t>(length, LONGKEY)),
+                   static_cast<std::uint16_t>(std::min<std::size_t>(shared, LONGKEY)),
+                   {}};
+    for (std::size_t depth = 2; depth < CODEDDEPTHS && depth < length; ++depth)
+        entry.code[depth - 2] = static_cast<std::uint16_t>(syllableat(key + 3 * depth) + 1);
+    return entry;
+}
+
 // The key before, while a file's lines are read: its syllables are known
 // to be such, and the file is in order while no key sorts before it.
 struct Reading {
@@ -240,7 +291,7 @@ struct Reading {
 // at the first colon, the word at the next one or at the line's end (a CR
 // before the newline left off); counted is set where it counts.  Gives
 // where the reading stopped, at the newline or before it.
-const char* readentry(const char* line, Loading& loading, Reading& reading, bool& counted) {
+const char* readentry(const char* line, std::vector<Entry>& entries, Reading& reading, bool& counted) {
     // What the key shares with the key before is syllables already, and
     // where they part says whether the two are in order.
     const std::size_t same = sharedbytes(line, reading.previous);
@@ -253,31 +304,119 @@ const char* readentry(const char* line, Loading& loading, Reading& reading, bool
         return stop;
     const auto parted = static_cast<unsigned char>(line[same]);
     reading.sorted = reading.sorted && parted >= static_cast<unsigned char>(reading.previous[same]);
-    loading.shapes.push_back({static_cast<std::uint32_t>(same / 3), static_cast<std::uint32_t>((colon - line) / 3)});
     reading.previous = line;
-    loading.entries.push_back(static_cast<std::uint32_t>(line - dictionary.text));
+    entries.push_back(entryat(line, same / 3, static_cast<std::size_t>(colon - line) / 3));
     counted = true;
     return stop;
 }
 
-// Reads the lines from from up to to, the last one ending in a newline,
-// into loading; gives whether a line that is no comment has a key before a
-// colon.  Most lines end right after their word's colon, where the newline
-// is found without a search.
-bool readlines(const char* from, const char* to, Loading& loading) {
+// The lines of a part of a file, the last one ending in a newline: their
+// entries, whether their keys came in order, and whether a line that is no
+// comment has a key before a colon.
+struct Part {
+    const char* from;
+    const char* to;
+    std::vector<Entry> entries;
+    bool sorted;
+    bool entry;
+};
+
+// Reads the lines of the part.  Most lines end right after their word's
+// colon, where the newline is found without a search.
+void readlines(Part& part) {
     Reading reading;
     bool entry = false;
-    for (const char* p = from; p < to;) {
+    const char* const to = part.to;
+    // The system dictionary's lines are twenty bytes and more.
+    part.entries.reserve(static_cast<std::size_t>(to - part.from) / 20);
+    for (const char* p = part.from; p < to;) {
         const char* stop = p;
-        if (p[0] != '#') stop = readentry(p, loading, reading, entry);
+        if (p[0] != '#') stop = readentry(p, part.entries, reading, entry);
         const char* nl = stop[0] == '\n'                    ? stop
                          : stop[0] == ':' && stop[1] == '\n' ? stop + 1
                                                              : static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(to - stop)));
         if (!entry && p[0] != '#' && nl - p > 1) entry = std::memchr(p + 1, ':', static_cast<std::size_t>(nl - p - 1));
         p = nl + 1;
     }
+    part.sorted = reading.sorted;
+    part.entry = entry;
+}
+
+// The processors this process may run on.
+std::size_t processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+}
+
+// The text from from up to to cut into parts at line starts, none shorter
+// than PARTSIZE, where a thread would cost more than it saves.  By the
+// text's size alone, so that a text is read the same way on any machine.
+constexpr std::size_t PARTSIZE = 1 << 20;
+constexpr std::size_t MOSTPARTS = 8;
+std::vector<Part> cutparts(const char* from, const char* to) {
+    const auto size = static_cast<std::size_t>(to - from);
+    const std::size_t count = std::max<std::size_t>(1, std::min(size / PARTSIZE, MOSTPARTS));
+    std::vector<Part> parts(count);
+    const char* start = from;
+    for (std::size_t k = 0; k < count; ++k) {
+        const char* end = to;
+        if (k + 1 < count) {
+            const char* cut = from + size * (k + 1) / count;
+            end = cut < start ? start : static_cast<const char*>(std::memchr(cut, '\n', static_cast<std::size_t>(to - cut))) + 1;
+        }
+        parts[k].from = start;
+        parts[k].to = end;
+        start = end;
+    }
+    return parts;
+}
+
+// Appends the part's entries to the file's, the first one's shape taken
+// against the file's key before it; gives whether the two are in order.
+bool joinpart(std::vector<Entry>& entries, const Part& part) {
+    if (part.entries.empty()) return true;
+    bool inorder = true;
+    if (!entries.empty()) {
+        const char* previous = dictionary.text + entries.back().offset;
+        const char* key = dictionary.text + part.entries[0].offset;
+        inorder = !keybefore(key, previous);
+        entries.push_back(entryat(key, sharedbytes(key, previous) / 3, part.entries[0].length));
+    } else {
+        entries.push_back(part.entries[0]);
+    }
+    entries.insert(entries.end(), part.entries.begin() + 1, part.entries.end());
+    return inorder;
+}
+
+// Reads the lines from from up to to, the last one ending in a newline, as
+// one file's into loading: in parts, each on a thread of its own but the
+// first where there are processors for them, joined in order.  Gives
+// whether a line that is no comment has a key before a colon.
+bool readtext(const char* from, const char* to, Loading& loading) {
+    std::vector<Part> parts = cutparts(from, to);
+    std::vector<std::thread> threads;
+    const bool side = processors() > 1;
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        if (side) threads.emplace_back(readlines, std::ref(parts[k]));
+    readlines(parts[0]);
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        if (!side) readlines(parts[k]);
+    for (std::thread& thread : threads) thread.join();
+    const std::size_t first = loading.entries.size();
+    std::vector<Entry> own;
+    std::size_t total = 0;
+    for (const Part& part : parts) total += part.entries.size();
+    own.reserve(total);
+    bool sorted = true, entry = false;
+    for (const Part& part : parts) {
+        sorted = joinpart(own, part) && part.sorted && sorted;
+        entry = entry || part.entry;
+    }
+    if (first == 0) loading.entries = std::move(own);
+    else loading.entries.insert(loading.entries.end(), own.begin(), own.end());
     loading.ends.push_back(loading.entries.size());
-    loading.sorted.push_back(reading.sorted);
+    loading.sorted.push_back(sorted);
     return entry;
 }
 
@@ -347,31 +486,23 @@ void readfile(const char* file, bool only, Loading& loading) {
     const std::size_t from = mapped ? 0 : readwhole(file, fd, size);
     close(fd);
     const std::size_t to = mapped ? size : dictionary.buffer.size() - PADDING;
-    // The system dictionary's lines are twenty bytes and more.
-    loading.entries.reserve(loading.entries.size() + (to - from) / 20);
-    loading.shapes.reserve(loading.entries.capacity());
-    if (!readlines(dictionary.text + from, dictionary.text + to, loading))
+    if (to > UINT32_MAX) fatal(1, "the dictionaries from \"%s\" on are too large\n", file);  // offsets of 32 bits
+    if (!readtext(dictionary.text + from, dictionary.text + to, loading))
         fatal(1, "the dictionary \"%s\" holds no entry\n", file);
 }
-// The syllables that the key at a shares with the key at b from their
-// beginning, each key ending in a colon.
-std::uint32_t sharedsyllables(const char* a, const char* b) {
-    return static_cast<std::uint32_t>(sharedbytes(a, b) / 3);
-}
-
 // The syllables of the key at key, the first from of them known.
-std::uint32_t keylength(const char* key, std::uint32_t from) {
+std::size_t keylength(const char* key, std::size_t from) {
     while (key[3 * from] != ':') ++from;
     return from;
 }
 
 // Each entry's shape again, where sorting has moved the entries.
-void reshape(Loading& loading) {
+void reshape(std::vector<Entry>& entries) {
     const char* previous = NOKEY;
-    for (std::size_t e = 0; e < loading.entries.size(); ++e) {
-        const char* key = dictionary.text + loading.entries[e];
-        const std::uint32_t shared = sharedsyllables(key, previous);
-        loading.shapes[e] = {shared, keylength(key, shared)};
+    for (Entry& entry : entries) {
+        const char* key = dictionary.text + entry.offset;
+        const std::size_t shared = sharedbytes(key, previous) / 3;
+        entry = entryat(key, shared, keylength(key, shared));
         previous = key;
     }
 }
@@ -381,7 +512,7 @@ void reshape(Loading& loading) {
 // system dictionary is) cost no sort.
 void sortentries(Loading& loading) {
     const char* text = dictionary.text;
-    auto before = [text](std::uint32_t a, std::uint32_t b) { return keybefore(text + a, text + b); };
+    auto before = [text](const Entry& a, const Entry& b) { return keybefore(text + a.offset, text + b.offset); };
     const auto first = loading.entries.begin();
     std::size_t from = 0;
     bool moved = false;
@@ -392,7 +523,100 @@ void sortentries(Loading& loading) {
         moved = moved || !loading.sorted[i] || from > 0;
         from = end;
     }
-    if (moved) reshape(loading);
+    if (moved) reshape(loading.entries);
+}
+
+// The syllable of the key of the entry, depth syllables on, plus one; 0
+// where the key ends before it.  The order of the entries of a range.
+std::uint32_t textcode(const Entry& entry, std::uint32_t depth) {
+    return entry.length <= depth ? 0 : syllableat(dictionary.text + entry.offset + 3 * depth) + 1u;
+}
+// The same from the entry where it keeps it: a search of a range reads
+// the entries side by side rather than their lines apart.
+std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
+    if (depth >= 2 && depth < CODEDDEPTHS) return entry.code[depth - 2];
+    return textcode(entry, depth);
+}
+
+// The slot of the second syllable in the hash table of the first one's
+// root, or the empty slot where it would go.
+std::uint32_t pairhash(std::uint32_t second) { return second * 0x9E3779B1u >> 16; }
+
+Pair& pairslot(const Root& root, std::uint32_t second) {
+    std::uint32_t at = pairhash(second) & root.mask;
+    Pair* table = dictionary.pairs.data() + root.table;
+    while (table[at].second != 0 && table[at].second != second + 1) at = (at + 1) & root.mask;
+    return table[at];
+}
+
+// The ranges of the first syllables, and for each its table of the ranges
+// of the first two, from the sorted entries: a range begins where an entry
+// shares less with the one before.  pairs holds the first two's ranges in
+// the entries' order, grouped by the first syllable.
+void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>& firsts) {
+    std::size_t slots = 0;
+    for (std::size_t p = 0; p < pairs.size();) {
+        std::size_t q = p;
+        while (q < pairs.size() && firsts[q] == firsts[p]) ++q;
+        Root& root = roots[firsts[p]];
+        const std::size_t size = std::bit_ceil(q - p + (q - p) / 2 + 1);
+        root.table = static_cast<std::uint32_t>(slots);
+        root.mask = static_cast<std::uint16_t>(size - 1);
+        slots += size;
+        p = q;
+    }
+    dictionary.pairs.assign(slots, Pair{});
+    for (std::size_t p = 0; p < pairs.size(); ++p) pairslot(roots[firsts[p]], pairs[p].second - 1) = pairs[p];
+}
+
+void buildranges(const std::vector<Entry>& entries) {
+    std::vector<Pair> pairs;
+    std::vector<std::uint32_t> firsts;  // each pair's first syllable
+    std::uint32_t first = 0;
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    for (std::uint32_t e = 0; e < count; ++e) {
+        const Entry& entry = entries[e];
+        if (entry.shared >= 2) continue;
+        if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = e;
+        if (entry.shared == 0) {
+            if (e > 0) roots[first].range.hi = e;
+            first = textcode(entry, 0) - 1;
+            roots[first].range.lo = e;
+            roots[first].key = entry.length == 1;
+        }
+        if (entry.length >= 2) {
+            pairs.push_back({static_cast<std::uint16_t>(textcode(entry, 1)), entry.length == 2, {e, 0}});
+            firsts.push_back(first);
+        }
+    }
+    if (count > 0) roots[first].range.hi = count;
+    if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = count;
+    buildroots(pairs, firsts);
+}
+
+// Gives back what the index before held: its mapping, the root's ranges
+// and the lists made.
+void unload() {
+    if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
+    if (!dictionary.entries.empty()) std::memset(roots, 0, sizeof roots);
+    dictionary = WordIndex{};
+    found = -1;
+    forgetlists();
+}
+
+// The first entry from lo before hi whose syllable code at depth is code or
+// more; the range's codes rise.  Without branches on the codes, which a
+// search of a few entries would mispredict.
+std::uint32_t firstfrom(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth, std::uint32_t code) {
+    const Entry* entries = dictionary.entries.data();
+    std::uint32_t length = hi - lo;
+    while (length > 0) {
+        const std::uint32_t half = length / 2;
+        const bool below = syllablecode(entries[lo + half], depth) < code;
+        lo = below ? lo + half + 1 : lo;
+        length = below ? length - half - 1 : half;
+    }
+    return lo;
 }
 
 // Whether the words at a and b are the same, each ending at its first byte
@@ -404,105 +628,47 @@ bool sameword(const char* a, const char* b) {
     return *x < 0x80 && *y < 0x80;
 }
 
-// The words of the entries from..to-1, which share one key of depth
-// syllables, into the index: each word once, in their order.  A long list
-// is checked for repeats by a table, where a word against every earlier
-// one would cost the square of its length.
-void addwords(const std::vector<std::uint32_t>& entries, std::size_t from, std::size_t to, std::uint32_t depth) {
-    const std::uint32_t skip = 3 * depth + 1;  // the key and its colon
-    if (to - from == 1) {
-        dictionary.words.push_back(entries[from] + skip);
-        return;
+// Whether word w of the list came before it: against each earlier word in
+// a short list, else by the table of the words so far by their hash (a
+// power of two of slots, empty ones nullptr), which takes it in.
+bool repeated(const std::vector<const char*>& words, std::size_t w, std::vector<const char*>& table) {
+    if (table.empty()) {
+        for (std::size_t k = 0; k < w; ++k)
+            if (sameword(words[k], words[w])) return true;
+        return false;
     }
-    const char* text = dictionary.text;
-    auto wordof = [&](std::size_t e) { return text + entries[e] + skip; };
+    std::uint32_t hash = 2166136261u;
+    for (const auto* c = reinterpret_cast<const unsigned char*>(words[w]); *c >= 0x80; ++c) hash = (hash ^ *c) * 16777619u;
+    std::size_t at = hash & (table.size() - 1);
+    for (; table[at]; at = (at + 1) & (table.size() - 1))
+        if (sameword(table[at], words[w])) return true;
+    table[at] = words[w];
+    return false;
+}
+
+// The words of the key whose entries begin at lo, depth syllables long,
+// each once, joined with blanks, as the word line writes them; into the
+// store of lists.  A long list is checked for repeats by a table, where a
+// word against every earlier one would cost the square of its length.
+void makelist(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth) {
+    std::vector<const char*> words;
+    for (std::uint32_t e = lo; e < hi && dictionary.entries[e].length == depth; ++e)
+        words.push_back(dictionary.text + dictionary.entries[e].offset + 3 * depth + 1);
     constexpr std::size_t SHORTLIST = 16;
-    if (to - from <= SHORTLIST) {
-        for (std::size_t e = from; e < to; ++e) {
-            bool earlier = false;
-            for (std::size_t k = from; k < e && !earlier; ++k) earlier = sameword(wordof(k), wordof(e));
-            if (!earlier) dictionary.words.push_back(entries[e] + skip);
-        }
-        return;
+    std::vector<const char*> table(words.size() > SHORTLIST ? std::bit_ceil(2 * words.size()) : 0, nullptr);
+    char* out = wordtext;
+    const char* const last = wordtext + WORDTEXTSIZE - 1;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (repeated(words, w, table)) continue;
+        char* start = out == wordtext ? out : out + 1;
+        char* end = writeword(start, words[w], last);
+        if (!end) continue;
+        if (start != out) *out = ' ';
+        out = end;
     }
-    // A longer list keeps its words in a table by their hash, probed in turn.
-    std::size_t size = 2 * SHORTLIST;
-    while (size < 2 * (to - from)) size *= 2;
-    std::vector<std::uint32_t> table(size, 0);  // an entry's number past from, plus one
-    for (std::size_t e = from; e < to; ++e) {
-        std::uint32_t hash = 2166136261u;
-        for (const auto* c = reinterpret_cast<const unsigned char*>(wordof(e)); *c >= 0x80; ++c)
-            hash = (hash ^ *c) * 16777619u;
-        std::size_t at = hash & (size - 1);
-        while (table[at] != 0 && !sameword(wordof(from + table[at] - 1), wordof(e))) at = (at + 1) & (size - 1);
-        if (table[at] != 0) continue;
-        table[at] = static_cast<std::uint32_t>(e - from + 1);
-        dictionary.words.push_back(entries[e] + skip);
-    }
-}
-
-// By depth, the number of the first node of that depth: a node for each
-// syllable of a key past what it shares with the key before.
-std::vector<std::int32_t> depthstarts(const std::vector<Shape>& shapes) {
-    std::vector<std::int32_t> count(2, 0);
-    for (const Shape& shape : shapes) {
-        if (count.size() <= shape.length + 1) count.resize(shape.length + 2, 0);
-        for (std::uint32_t depth = shape.shared + 1; depth <= shape.length; ++depth) ++count[depth + 1];
-    }
-    count[1] = 1;  // the root
-    for (std::size_t depth = 1; depth < count.size(); ++depth) count[depth] += count[depth - 1];
-    return count;
-}
-
-// Builds the trie from the sorted entries in one pass over them, a key at
-// a time: its nodes past what it shares with the key before are the next
-// ones of their depths, so that the children of a node lie side by side.
-void buildtrie(const Loading& loading) {
-    WordIndex& d = dictionary;
-    const char* text = d.text;
-    const std::vector<std::uint32_t>& entries = loading.entries;
-    std::vector<std::int32_t> next = depthstarts(loading.shapes);
-    const auto nodes = static_cast<std::size_t>(next.back());
-    d.label.assign(nodes, 0);
-    d.child.assign(nodes + 1, 0);  // first the number of children, after the node
-    d.key.assign(nodes, -1);
-    d.words.reserve(entries.size());
-    d.keyword.reserve(entries.size() + 1);
-    std::vector<std::int32_t> path(next.size(), 0);  // by depth: the nodes of the key, the root first
-    for (std::size_t e = 0; e < entries.size();) {
-        const char* key = text + entries[e];
-        const std::uint32_t length = loading.shapes[e].length;
-        for (std::uint32_t depth = loading.shapes[e].shared + 1; depth <= length; ++depth) {
-            const std::int32_t node = next[depth]++;
-            d.label[static_cast<std::size_t>(node)] = syllableat(key + 3 * (depth - 1));
-            ++d.child[static_cast<std::size_t>(path[depth - 1]) + 1];
-            path[depth] = node;
-        }
-        // the entries of the same key: all of it shared, and no more
-        std::size_t to = e + 1;
-        while (to < entries.size() && loading.shapes[to].shared == length && loading.shapes[to].length == length) ++to;
-        const auto node = static_cast<std::size_t>(path[length]);
-        d.key[node] = static_cast<std::int32_t>(d.keyword.size());
-        d.label[node] |= KEYBIT;
-        d.keyword.push_back(static_cast<std::uint32_t>(d.words.size()));
-        addwords(entries, e, to, length);
-        e = to;
-    }
-    d.keyword.push_back(static_cast<std::uint32_t>(d.words.size()));
-    d.child[0] = 1;
-    for (std::size_t node = 0; node < nodes; ++node) d.child[node + 1] += d.child[node];
-    for (std::int32_t c = d.child[0]; c < d.child[1]; ++c)
-        rootchild[d.label[static_cast<std::size_t>(c)] & SYLLABLEBITS] = c + 1;
-}
-
-// Gives back what the index before held: its mapping, and the root's
-// children.
-void unload() {
-    if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
-    if (!dictionary.label.empty()) std::memset(rootchild, 0, sizeof rootchild);
-    dictionary = WordIndex{};
-    found = -1;
-    ++generation;
+    *out = '\0';
+    listat[lo] = static_cast<std::uint32_t>(lists.size() + 1);
+    lists.insert(lists.end(), wordtext, out + 1);
 }
 
 }  // namespace
@@ -511,36 +677,36 @@ void wordsload(const char* const* files, int count) {
     unload();
     Loading loading;
     for (int i = 0; i < count; ++i) readfile(files[i], count == 1, loading);
+    if (loading.entries.size() > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
     sortentries(loading);
-    buildtrie(loading);
+    dictionary.entries = std::move(loading.entries);
+    buildranges(dictionary.entries);
 }
 
-void wordsprepare() { ++generation; }
+void wordsprepare() { forgetlists(); }
 
 WordNode wordstep(WordNode node, unsigned syllable) {
-    if (node <= 0) return node < 0 || syllable >= SYLLABLECOUNT ? -1 : rootchild[syllable] - 1;
-    const std::uint16_t* labels = dictionary.label.data();
-    const std::uint16_t* at = labels + dictionary.child[static_cast<std::size_t>(node)];
-    auto length = static_cast<std::size_t>(dictionary.child[static_cast<std::size_t>(node) + 1] - (at - labels));
-    if (length == 0) return -1;
-    // A search without branches on the labels: the second syllable's one
-    // is among hundreds of children, where mispredicted branches would cost
-    // more than the comparisons.
-    while (length > 1) {
-        const std::size_t half = length / 2;
-        at = (at[half] & SYLLABLEBITS) < syllable ? at + half : at;
-        length -= half;
+    if (node < 0 || syllable >= SYLLABLECOUNT) return -1;
+    const std::uint32_t depth = nodedepth(node);
+    if (depth == 0) {
+        const Root& root = roots[syllable];
+        return root.range.hi == 0 ? -1 : makenode(1, root.key, syllable, 0);
     }
-    // at is the last label below the syllable or the first; the syllable's
-    // own, if any, is at or after it
-    if ((*at & SYLLABLEBITS) < syllable) ++at;
-    const std::int32_t end = dictionary.child[static_cast<std::size_t>(node) + 1];
-    return at - labels < end && (*at & SYLLABLEBITS) == syllable ? static_cast<WordNode>(at - labels) : -1;
+    if (depth == 1) {
+        const Root& root = roots[nodelo(node)];
+        if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
+        const Pair& pair = pairslot(root, syllable);
+        return pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi);
+    }
+    if (depth == DEPTHMASK) return -1;
+    const std::uint32_t code = syllable + 1, hi = nodehi(node);
+    const std::uint32_t lo = firstfrom(nodelo(node), hi, depth, code);
+    if (lo == hi || syllablecode(dictionary.entries[lo], depth) != code) return -1;
+    const bool key = dictionary.entries[lo].length == depth + 1;
+    return makenode(depth + 1, key, lo, firstfrom(lo, hi, depth, code + 1));
 }
 
-bool wordiskey(WordNode node) {
-    return node > 0 && (dictionary.label[static_cast<std::size_t>(node)] & KEYBIT);
-}
+bool wordiskey(WordNode node) { return node > 0 && (node & NODEKEY); }
 
 int wordmatch(const std::uint16_t* syllables, int count) {
     int longest = 0;
@@ -555,26 +721,40 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 
 const char* wordlist() { return wordsof(found); }
 
-const char* wordsof(WordNode found) {
-    if (!wordiskey(found)) return "";
-    Cached& cached = cache[static_cast<std::size_t>(found) % CACHED];
-    if (cached.node == found && cached.generation == generation) return cached.words;
-    char* out = wordtext;
-    const char* const last = wordtext + WORDTEXTSIZE - 1;
-    const auto key = static_cast<std::size_t>(dictionary.key[static_cast<std::size_t>(found)]);
-    for (std::uint32_t w = dictionary.keyword[key]; w < dictionary.keyword[key + 1]; ++w) {
-        char* start = out == wordtext ? out : out + 1;
-        char* end = writeword(start, dictionary.text + dictionary.words[w], last);
-        if (!end) continue;
-        if (start != out) *out = ' ';
-        out = end;
+void wordpairs(const int* syllables, int count, WordNode* nodes) {
+    // First the slots are asked for, each once its first syllable's root is
+    // read, then read, and the entries and the word list of each node found
+    // asked for: few of them are in the cache.
+    constexpr int AHEAD = 8;
+    auto slotof = [&](int i) -> const Pair* {
+        if (syllables[i] < 0 || syllables[i + 1] < 0) return nullptr;
+        const Root& root = roots[syllables[i]];
+        if (root.mask == 0) return nullptr;
+        return dictionary.pairs.data() + root.table + (pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask);
+    };
+    for (int i = 0; i + 1 < count && i < AHEAD; ++i)
+        if (const Pair* slot = slotof(i)) __builtin_prefetch(slot);
+    for (int i = 0; i + 1 < count; ++i) {
+        if (i + AHEAD + 1 < count)
+            if (const Pair* slot = slotof(i + AHEAD)) __builtin_prefetch(slot);
+        const bool both = syllables[i] >= 0 && syllables[i + 1] >= 0;
+        const WordNode node = both ? wordstep(makenode(1, false, static_cast<std::uint32_t>(syllables[i]), 0),
+                                              static_cast<unsigned>(syllables[i + 1]))
+                                   : -1;
+        nodes[i] = node;
+        if (node < 0) continue;
+        __builtin_prefetch(dictionary.entries.data() + nodelo(node));
+        if (listat && wordiskey(node)) __builtin_prefetch(listat + nodelo(node));
     }
-    *out = '\0';
-    const std::size_t n = static_cast<std::size_t>(out - wordtext);
-    if (n < CACHEDTEXT) {
-        std::memcpy(cached.words, wordtext, n + 1);
-        cached.node = found;
-        cached.generation = generation;
+}
+
+const char* wordsof(WordNode node) {
+    if (!wordiskey(node)) return "";
+    const Range range = noderange(node);
+    if (!listat) {
+        listat = static_cast<std::uint32_t*>(std::calloc(dictionary.entries.size(), sizeof *listat));
+        if (!listat) fatal(1, "out of memory\n");
     }
-    return wordtext;
+    if (listat[range.lo] == 0) makelist(range.lo, range.hi, nodedepth(node));
+    return lists.data() + listat[range.lo] - 1;
 }

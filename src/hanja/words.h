@@ -38,7 +38,7 @@ const char* wordlist();
 
 // A walk through the keys one syllable at a time, from WORDROOT (no
 // syllable yet).
-using WordNode = std::int32_t;
+using WordNode = std::int64_t;
 constexpr WordNode WORDROOT = 0;
 
 // The node after one more syllable (its number, as for wordmatch), -1
@@ -51,3 +51,10 @@ bool wordiskey(WordNode node);
 // The words of that key, as wordlist() gives those of the key found last;
 // empty where the node is no key.
 const char* wordsof(WordNode node);
+
+// The node of each syllable of syllables (count of them, each a number as
+// for wordstep, or -1 for none) and the next one's, into nodes (count - 1
+// of them): what wordstep from the root gives for the two, -1 where either
+// is none.  Made for all of them at once, their reads of memory overlap,
+// and what the walks on from the nodes read is on its way.
+void wordpairs(const int* syllables, int count, WordNode* nodes);

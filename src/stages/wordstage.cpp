@@ -11,6 +11,8 @@ namespace {
 // The modern syllable number of each piece of the line that is a syllable
 // with one, else -1: each is asked for by every word that may take it.
 int numbers[2 * LINESIZE];
+// The node of each piece's syllable and the next one's, -1 for none.
+WordNode pairs[2 * LINESIZE];
 
 void numberpieces(const Line& line) {
     for (int i = 0; i < line.count; ++i) {
@@ -20,16 +22,22 @@ void numberpieces(const Line& line) {
     }
 }
 
+// The first two steps of every walk of the line are made for all its
+// pieces before any walk goes on (some for pieces that a word takes):
+// made together, their reads of the index overlap (wordpairs).
+
 // The longest key of two or more syllables that begins at piece i, walked
-// one syllable at a time until no key goes on: its syllables, 0 for none,
-// and its node.
+// one syllable at a time from its first two until no key goes on: its
+// syllables, 0 for none, and its node.
 int longestkey(const Line& line, int i, WordNode& key) {
+    WordNode node = pairs[i];
+    if (node < 0) return 0;
     int longest = 0;
-    WordNode node = WORDROOT;
-    for (int k = 0; k < WORDSYLLABLES && i + k < line.count && numbers[i + k] >= 0; ++k) {
+    if (wordiskey(node)) longest = 2, key = node;
+    for (int k = 2; k < WORDSYLLABLES && i + k < line.count && numbers[i + k] >= 0; ++k) {
         node = wordstep(node, static_cast<unsigned>(numbers[i + k]));
         if (node < 0) break;
-        if (k >= 1 && wordiskey(node)) longest = k + 1, key = node;
+        if (wordiskey(node)) longest = k + 1, key = node;
     }
     return longest;
 }
@@ -39,9 +47,10 @@ int longestkey(const Line& line, int i, WordNode& key) {
 void findwords(Line& line) {
     line.words = 0;
     numberpieces(line);
-    for (int i = 0; i < line.count;) {
+    wordpairs(numbers, line.count, pairs);
+    for (int i = 0; i + 1 < line.count;) {
         WordNode key = -1;
-        const int syllables = numbers[i] >= 0 ? longestkey(line, i, key) : 0;
+        const int syllables = longestkey(line, i, key);
         if (syllables >= 2) {
             line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
             i += syllables;
