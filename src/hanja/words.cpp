@@ -1,6 +1,6 @@
 // Hanja words from dictionary files: the load with its checks, an index of
-// the keys in memory (a trie whose nodes' children lie side by side, sorted
-// by syllable), the longest key that begins a run, and the text of its words.
+// the keys in memory (the entries sorted by key, a walk's syllables a range
+// of them), the longest key that begins a run, and the text of its words.
 #include "hanja/words.h"
 
 #include <fcntl.h>
@@ -549,10 +549,9 @@ Pair& pairslot(const Root& root, std::uint32_t second) {
     return table[at];
 }
 
-// The ranges of the first syllables, and for each its table of the ranges
-// of the first two, from the sorted entries: a range begins where an entry
-// shares less with the one before.  pairs holds the first two's ranges in
-// the entries' order, grouped by the first syllable.
+// Each first syllable's table of the ranges of its second syllables, from
+// pairs, those ranges in the entries' order, firsts their first syllables:
+// the tables side by side, a first syllable's slots from its root's table.
 void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>& firsts) {
     std::size_t slots = 0;
     for (std::size_t p = 0; p < pairs.size();) {
@@ -569,6 +568,8 @@ void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>
     for (std::size_t p = 0; p < pairs.size(); ++p) pairslot(roots[firsts[p]], pairs[p].second - 1) = pairs[p];
 }
 
+// The ranges of the first syllables, and of the first two, from the sorted
+// entries: a range begins where an entry shares less with the one before.
 void buildranges(const std::vector<Entry>& entries) {
     std::vector<Pair> pairs;
     std::vector<std::uint32_t> firsts;  // each pair's first syllable
@@ -580,12 +581,12 @@ void buildranges(const std::vector<Entry>& entries) {
         if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = e;
         if (entry.shared == 0) {
             if (e > 0) roots[first].range.hi = e;
-            first = textcode(entry, 0) - 1;
+            first = syllablecode(entry, 0) - 1;
             roots[first].range.lo = e;
             roots[first].key = entry.length == 1;
         }
         if (entry.length >= 2) {
-            pairs.push_back({static_cast<std::uint16_t>(textcode(entry, 1)), entry.length == 2, {e, 0}});
+            pairs.push_back({static_cast<std::uint16_t>(syllablecode(entry, 1)), entry.length == 2, {e, 0}});
             firsts.push_back(first);
         }
     }
