@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -327,8 +328,9 @@ void readlines(Part& part) {
     Reading reading;
     bool entry = false;
     const char* const to = part.to;
-    // The system dictionary's lines are twenty bytes and more.
-    part.entries.reserve(static_cast<std::size_t>(to - part.from) / 20);
+    // Most lines of the system dictionary are twenty bytes and more; room
+    // that is never used is never touched.
+    part.entries.reserve(static_cast<std::size_t>(to - part.from) / 16);
     for (const char* p = part.from; p < to;) {
         const char* stop = p;
         if (p[0] != '#') stop = readentry(p, part.entries, reading, entry);
@@ -396,12 +398,17 @@ bool joinpart(std::vector<Entry>& entries, const Part& part) {
 bool readtext(const char* from, const char* to, Loading& loading) {
     std::vector<Part> parts = cutparts(from, to);
     std::vector<std::thread> threads;
-    const bool side = processors() > 1;
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        if (side) threads.emplace_back(readlines, std::ref(parts[k]));
+    // A part for which no thread can be had is read here, after the first.
+    std::size_t aside = processors() > 1 ? parts.size() : 1;
+    for (std::size_t k = 1; k < aside; ++k) {
+        try {
+            threads.emplace_back(readlines, std::ref(parts[k]));
+        } catch (const std::system_error&) {
+            aside = k;
+        }
+    }
     readlines(parts[0]);
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        if (!side) readlines(parts[k]);
+    for (std::size_t k = aside; k < parts.size(); ++k) readlines(parts[k]);
     for (std::thread& thread : threads) thread.join();
     const std::size_t first = loading.entries.size();
     std::vector<Entry> own;
