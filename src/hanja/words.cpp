@@ -545,16 +545,19 @@ std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
     return textcode(entry, depth);
 }
 
-// The slot of the second syllable in the hash table of the first one's
-// root, or the empty slot where it would go.
+// Where the second syllable's slot is first looked for in the hash table of
+// the first one's root.
 std::uint32_t pairhash(std::uint32_t second) { return second * 0x9E3779B1u >> 16; }
 
-Pair& pairslot(const Root& root, std::uint32_t second) {
-    std::uint32_t at = pairhash(second) & root.mask;
+// The slot of the second syllable in the hash table of the first one's
+// root, looked for from its slot at on, or the empty slot where it would
+// go.
+Pair& pairslotfrom(const Root& root, std::uint32_t at, std::uint32_t second) {
     Pair* table = dictionary.pairs.data() + root.table;
     while (table[at].second != 0 && table[at].second != second + 1) at = (at + 1) & root.mask;
     return table[at];
 }
+Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(root, pairhash(second) & root.mask, second); }
 
 // Each first syllable's table of the ranges of its second syllables, from
 // pairs, those ranges in the entries' order, firsts their first syllables:
@@ -730,29 +733,26 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 const char* wordlist() { return wordsof(found); }
 
 void wordpairs(const int* syllables, int count, WordNode* nodes) {
-    // First the slots are asked for, each once its first syllable's root is
-    // read, then read, and the entries and the word list of each node found
-    // asked for: few of them are in the cache.
-    constexpr int AHEAD = 8;
-    auto slotof = [&](int i) -> const Pair* {
-        if (syllables[i] < 0 || syllables[i + 1] < 0) return nullptr;
-        const Root& root = roots[syllables[i]];
-        if (root.mask == 0) return nullptr;
-        return dictionary.pairs.data() + root.table + (pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask);
-    };
-    for (int i = 0; i + 1 < count && i < AHEAD; ++i)
-        if (const Pair* slot = slotof(i)) __builtin_prefetch(slot);
+    // First each pair's first slot is found and asked for, kept in nodes,
+    // then the slots are read: few of them are in the cache.  So are the
+    // entries and the word list of each node found, asked for in turn.
     for (int i = 0; i + 1 < count; ++i) {
-        if (i + AHEAD + 1 < count)
-            if (const Pair* slot = slotof(i + AHEAD)) __builtin_prefetch(slot);
-        const bool both = syllables[i] >= 0 && syllables[i + 1] >= 0;
-        const WordNode node = both ? wordstep(makenode(1, false, static_cast<std::uint32_t>(syllables[i]), 0),
-                                              static_cast<unsigned>(syllables[i + 1]))
-                                   : -1;
-        nodes[i] = node;
-        if (node < 0) continue;
-        __builtin_prefetch(dictionary.entries.data() + nodelo(node));
-        if (listat && wordiskey(node)) __builtin_prefetch(listat + nodelo(node));
+        nodes[i] = -1;
+        if (syllables[i] < 0 || syllables[i + 1] < 0) continue;
+        const Root& root = roots[syllables[i]];
+        if (root.mask == 0) continue;
+        const std::uint32_t at = pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask;
+        __builtin_prefetch(dictionary.pairs.data() + root.table + at);
+        nodes[i] = at;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        if (nodes[i] < 0) continue;
+        const Root& root = roots[syllables[i]];
+        const Pair& pair = pairslotfrom(root, static_cast<std::uint32_t>(nodes[i]), static_cast<std::uint32_t>(syllables[i + 1]));
+        nodes[i] = pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi);
+        if (nodes[i] < 0) continue;
+        __builtin_prefetch(dictionary.entries.data() + pair.range.lo);
+        if (listat && pair.key) __builtin_prefetch(listat + pair.range.lo);
     }
 }
 
