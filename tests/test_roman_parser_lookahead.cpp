@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -354,6 +355,40 @@ TEST_F(Lookahead, TheScansSyllablesAreTheRecursiveParses) {
             }
         }
         ASSERT_EQ(at, static_cast<int>(text.size())) << text;
+    }
+}
+
+// The parse reads letters ahead before it knows that it needs them, but
+// never past the NUL that ends a line: each line here ends an allocation
+// of its own, where the asan preset finds any read beyond it, and its
+// pieces are those of the same text with letters after its NUL.  The ends
+// of runs of letters are where the reads ahead stop short, so the lines
+// are short runs with what may end them.
+TEST_F(Lookahead, NothingPastTheLinesEndIsRead) {
+    std::mt19937 random(23);
+    static Line tight, roomy;
+    for (int n = 0; n < 4000; ++n) {
+        Settings = SettingsRecord{};
+        Settings.seox = static_cast<Flag>(n % 3 == 1);
+        Settings.capon = static_cast<Flag>(n % 4 != 3);
+        cutprepare();
+        std::string text = randomrun(random, std::uniform_int_distribution<std::size_t>(1, 9)(random));
+        if (n % 2) text += randomtext(random, 2);
+        const auto size = static_cast<int>(text.size());
+        const auto line = std::make_unique<char[]>(text.size() + 1);
+        std::copy(text.begin(), text.end(), line.get());
+        line[text.size()] = '\0';
+        const std::string padded = text + '\0' + "kkakka";
+        cutline(tight, line.get(), size);
+        cutline(roomy, padded.c_str(), size);
+        SCOPED_TRACE("\"" + text + "\"");
+        ASSERT_EQ(tight.count, roomy.count);
+        for (int i = 0; i < tight.count; ++i) {
+            EXPECT_EQ(tight.piece[i].at, roomy.piece[i].at);
+            EXPECT_EQ(tight.piece[i].length, roomy.piece[i].length);
+            EXPECT_EQ(tight.piece[i].kind, roomy.piece[i].kind);
+            EXPECT_EQ(tight.piece[i].value, roomy.piece[i].value);
+        }
     }
 }
 

@@ -285,5 +285,14 @@ constexpr JamoCells cells() {
 }  // namespace
 
 extern constexpr JamoCells jamocells = cells();
+// The parser reads the cell of a pair whose first class is none as that of
+// no string at all, without a test.
+static_assert([] {
+    for (const auto& byseox : jamocells.cell)
+        for (const JamoCell& c : byseox[0])
+            if (c.initial || c.vowel || c.final[0] || c.final[1] || c.final[2] || c.threes || c.tail || c.lonevowel)
+                return false;
+    return true;
+}());
 extern constexpr JamoClasses jamoclasses = classes();
 extern constexpr JamoBegins jamobegins = begins();

@@ -103,7 +103,7 @@ Memo memo;
 bool ends(const char* p, int atsign) { return memo.boundary[atsign][static_cast<unsigned char>(*p)]; }
 
 template <bool SEOX, bool FOLD>
-void recognise(const char* end, int length);
+int recognise(const char* end, int length);
 
 // The table walk under the case rule of capon.
 inline const JamoCandidate* find(const char* text, const JamoIndex& index, int& matched) {
@@ -281,15 +281,15 @@ bool parse(const char* end, std::int16_t length, int mustinitial) {
 // of the case rule's fold, so that its tables are constants.
 
 // The cell of the text's position (jamo.h) is found by the classes of its
-// first two characters, its pair; a text that begins with no letter has
-// pair 0, whose cell is empty, and nothing after a NUL is read.  The first
+// first two characters, its pair; a text that begins with no letter has a
+// pair whose first class is none, and every such cell is empty (jamo.cpp),
+// so it needs no test of its own; nothing after a NUL is read.  The first
 // letter is folded whatever the case rule.
 // Inlined, as are the steps below: they run several times per syllable and
 // their call would cost about as much as they do.
 template <bool FOLD>
 [[gnu::always_inline]] inline unsigned pairat(const char* text) {
     const unsigned c0 = jamoclasses.of[1][static_cast<unsigned char>(text[0])];
-    if (c0 == 0) return 0;
     return c0 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])];
 }
 
@@ -300,6 +300,21 @@ template <bool FOLD>
     const unsigned c0 = memo.inner[static_cast<unsigned char>(text[0])];
     if (c0 == 0) return 0;
     return c0 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[1])];
+}
+
+// The pair after an initial of one letter or two (innerpairat).  Where
+// both pairs lie before the line's end, both are read before the initial
+// is known, so that the chain of loads from the first pair to the vowel's
+// cell is one load shorter.
+template <bool FOLD>
+[[gnu::always_inline]] inline unsigned pairafter(const char* text, int length, unsigned initial) {
+    if (length < 3) [[unlikely]]
+        return innerpairat<FOLD>(text + initial);
+    const unsigned b1 = memo.inner[static_cast<unsigned char>(text[1])];
+    const unsigned b2 = memo.inner[static_cast<unsigned char>(text[2])];
+    const unsigned one = b1 == 0 ? 0 : b1 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[2])];
+    const unsigned two = b2 == 0 ? 0 : b2 * 32 + jamoclasses.of[FOLD][static_cast<unsigned char>(text[3])];
+    return initial == 1 ? one : two;
 }
 
 template <bool SEOX>
@@ -330,11 +345,22 @@ struct Wait {
 };
 Wait waits[MAXLENGTH + 1];
 
-// Keeps the outcome of the parse at length (with or without initial).
-[[gnu::always_inline]] inline void keep(int length, bool initial, bool gave, unsigned key, unsigned consumed) {
+// An outcome of the untraced parse as a value: the syllable's key with the
+// characters it takes above it, or NONE; WAITING where a parse waits for a
+// trial.  The scan's parse gets its outcome so, not from the memo, which
+// it has only just written.
+constexpr int NONE = -1, WAITING = -2;
+constexpr int outcome(bool gave, unsigned key, unsigned consumed) {
+    return gave ? static_cast<int>(key | consumed << 16) : NONE;
+}
+
+// Keeps the outcome of the parse at length (with or without initial), and
+// gives it.
+[[gnu::always_inline]] inline int keep(int length, bool initial, bool gave, unsigned key, unsigned consumed) {
     memo.at[length].parses |= static_cast<std::uint8_t>(PARSED | PARSEDINITIAL | (gave ? GAVE : 0) |
                                                     (gave && initial ? GAVEINITIAL : 0));
     if (gave) memo.found[length] = {static_cast<std::uint16_t>(key), static_cast<std::uint8_t>(consumed)};
+    return outcome(gave, key, consumed);
 }
 
 // Keeps what follows the vowel that ends at vowellength.
@@ -347,61 +373,48 @@ Wait waits[MAXLENGTH + 1];
     keep(w.length, w.initial, true, w.key | matchrow(final) << KEYFINAL, w.consumed + matchlength(final));
 }
 
-enum Begun { DECIDED, WAITING };
-
 // Begins the parse at length: initial, vowel, and the tests that end the
-// syllable at its vowel.  Either its outcome is kept (DECIDED), or w holds
-// it, waiting for the trial after its vowel.  FILLED: in a run whose
+// syllable at its vowel.  Either its outcome is kept and given, or w holds
+// it, waiting for the trial after its vowel (WAITING).  FILLED: in a run whose
 // positions after this one are all known (fillrun), where the memo knows
 // what follows the vowel.
 // In a filled run, a vowel of one letter alone, as the runs of vowels that
-// fill are: what follows it is the next position's tail.  Whether it
-// decided the parse at length, or waits (none known), or is no such vowel.
-enum Lone { LONEDECIDED, LONEWAITING, NOTLONE };
+// fill are: what follows it is the next position's tail.  The outcome it
+// decided at length, or WAITING (none known), or NOTLONE: no such vowel.
+constexpr int NOTLONE = -3;
 template <bool SEOX>
-[[gnu::always_inline]] inline Lone lonevowel(const char* x, int length, unsigned pair) {
+[[gnu::always_inline]] inline int lonevowel(const char* x, int length, unsigned pair) {
     const unsigned vowel = cellof<SEOX>(pair).lonevowel;
     if (!vowel) return NOTLONE;
     const unsigned tail = memo.inner[static_cast<unsigned char>(x[1])] ? memo.at[length - 1].tail : TAILGIVES;
-    if (!tail) return LONEWAITING;
+    if (!tail) return WAITING;
     const unsigned final = tailfinal(tail);
-    keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
-         1 + matchlength(final));
-    return LONEDECIDED;
+    return keep(length, false, tail & TAILGIVES, matchrow(vowel) << KEYVOWEL | matchrow(final) << KEYFINAL,
+                1 + matchlength(final));
 }
 
 template <bool SEOX, bool FOLD, bool FILLED = false>
-[[gnu::always_inline]] inline Begun begin(const char* end, int length, Wait& w) {
+[[gnu::always_inline]] inline int begin(const char* end, int length, Wait& w) {
     const char* x = end - length;
     unsigned pair = pairat<FOLD>(x);
     if constexpr (FILLED) {
-        if (const Lone lone = lonevowel<SEOX>(x, length, pair); lone != NOTLONE)
-            return lone == LONEDECIDED ? DECIDED : WAITING;
+        if (const int lone = lonevowel<SEOX>(x, length, pair); lone != NOTLONE) return lone;
     }
     const unsigned initial = cellof<SEOX>(pair).initial;
     if (initial) {
+        pair = pairafter<FOLD>(x, length, matchlength(initial));
         x += matchlength(initial);
-        pair = innerpairat<FOLD>(x);
-        if (!pair) {
-            keep(length, true, false, 0, 0);
-            return DECIDED;
-        }
+        if (!pair) return keep(length, true, false, 0, 0);
     }
     const JamoCell& cell = cellof<SEOX>(pair);
     unsigned vowel = cell.vowel;
     if (cell.threes & THREEVOWEL) vowel = withthird<FOLD>(SEOX ? seoxvowelsteps : vowelsteps, pair, x, vowel);
-    if (!vowel) {
-        keep(length, initial, false, 0, 0);
-        return DECIDED;
-    }
+    if (!vowel) return keep(length, initial, false, 0, 0);
     x += matchlength(vowel);
     const unsigned key = matchrow(initial) | matchrow(vowel) << KEYVOWEL;
     const int left = static_cast<int>(end - x);
     const unsigned tailpair = innerpairat<FOLD>(x);
-    if (!tailpair) {
-        keep(length, initial, true, key, length - left);
-        return DECIDED;
-    }
+    if (!tailpair) return keep(length, initial, true, key, length - left);
     // Where the run of letters ends one or two letters on, the cell knows
     // what follows the vowel; else the memo may.
     unsigned tail = 0;
@@ -412,13 +425,9 @@ template <bool SEOX, bool FOLD, bool FILLED = false>
     }
     if (!tail) tail = memo.at[left].tail;
     if (tail) {
-        if (tail & TAILGIVES) {
-            const unsigned final = tailfinal(tail);
-            keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
-        } else {
-            keep(length, initial, false, 0, 0);
-        }
-        return DECIDED;
+        if (!(tail & TAILGIVES)) return keep(length, initial, false, 0, 0);
+        const unsigned final = tailfinal(tail);
+        return keep(length, initial, true, key | matchrow(final) << KEYFINAL, length - left + matchlength(final));
     }
     w = {static_cast<std::uint16_t>(key),
          static_cast<std::int16_t>(length),
@@ -528,12 +537,12 @@ std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GA
 // The untraced parse of the memo's settings, chosen by a switch rather than
 // through a pointer so that the scan can inline it; the default settings'
 // first.
-[[gnu::always_inline]] inline void recognisenow(const char* end, int length) {
+[[gnu::always_inline]] inline int recognisenow(const char* end, int length) {
     switch (memo.variant) {
-        [[likely]] case 0: recognise<false, false>(end, length); break;
-        case 1: recognise<false, true>(end, length); break;
-        case 2: recognise<true, false>(end, length); break;
-        default: recognise<true, true>(end, length); break;
+        [[likely]] case 0: return recognise<false, false>(end, length);
+        case 1: return recognise<false, true>(end, length);
+        case 2: return recognise<true, false>(end, length);
+        default: return recognise<true, true>(end, length);
     }
 }
 
@@ -543,12 +552,14 @@ std::uint8_t trialgave(const Wait& w) { return w.table == VOWELTRIAL ? GAVE : GA
 // wait are on the stack, each for the trial of the one above it; a trial
 // decided at its beginning (most of them) takes no place there, and a chain
 // LONGCHAIN deep has the rest of its run filled.
+// Gives the outcome at length.
 template <bool SEOX, bool FOLD>
-void recognise(const char* end, int length) {
-    int depth = -1;      // waits[0] to waits[depth] wait, the last for the parse at trial
-    int trial = length;  // the parse to begin, unless its outcome is known
+int recognise(const char* end, int length) {
+    if (const int first = begin<SEOX, FOLD>(end, length, waits[0]); first != WAITING) return first;
+    int depth = 0;                     // waits[0] to waits[depth] wait, the last for the parse at trial
+    int trial = waits[0].vowellength;  // the parse to begin, unless its outcome is known
     for (;;) {
-        if (depth < 0 || !(memo.at[trial].parses & parsedbit(waits[depth].table != VOWELTRIAL))) {
+        if (!(memo.at[trial].parses & parsedbit(waits[depth].table != VOWELTRIAL))) {
             if (begin<SEOX, FOLD>(end, trial, waits[depth + 1]) == WAITING) {
                 ++depth;
                 trial = waits[depth].vowellength;
@@ -558,7 +569,10 @@ void recognise(const char* end, int length) {
         }
         // The outcome at trial is kept: the parse waiting for it goes on.
         for (;;) {
-            if (depth < 0) return;
+            if (depth < 0) {
+                const Found& found = memo.found[length];
+                return outcome(memo.at[length].parses & GAVE, found.key, found.consumed);
+            }
             Wait& w = waits[depth];
             const int next = advance<SEOX, FOLD>(end, w, memo.at[trial].parses & trialgave(w));
             if (next) {
@@ -602,8 +616,11 @@ void parseline(const char* end, int length) {
 }
 
 int linekey(const char* text, std::int16_t length, std::int16_t& consumed) {
-    if (!(memo.at[length].parses & PARSED)) recognisenow(text + length, length);
-    return knownkey(length, consumed);
+    if (memo.at[length].parses & PARSED) return knownkey(length, consumed);
+    const int found = recognisenow(text + length, length);
+    if (found == NONE) return -1;
+    consumed = static_cast<std::int16_t>(found >> 16);
+    return found & 0xFFFF;
 }
 
 int knownkey(std::int16_t length, std::int16_t& consumed) {

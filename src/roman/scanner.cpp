@@ -211,8 +211,11 @@ void wordpiece(Place& place, std::uint8_t bits, bool traced) {
             return;
         }
         if (traced) {
-            if (const int key = zvsyllable(p, static_cast<std::int16_t>(place.left), consumed, 0); key >= 0) {
-                syllable(place, key, consumed);
+            // A count of its own: the one the untraced parse gives, whose
+            // address goes to no call made out of line, stays in a register.
+            std::int16_t tracedconsumed;
+            if (const int key = zvsyllable(p, static_cast<std::int16_t>(place.left), tracedconsumed, 0); key >= 0) {
+                syllable(place, key, tracedconsumed);
                 return;
             }
         } else if (bits & BEGINS) {
