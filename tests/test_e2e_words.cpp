@@ -206,6 +206,13 @@ TEST(E2eWords, BadDictionariesAreFatalBeforeAnyOutput) {
         {{"-words=/nonexistent/hanja.txt", "-hangul", "han-kuk"}, "", "한국\n"},
         {{"-wordsx"}, "", "", "unknown or illegal option \"wordsx\"\n", 1},
     });
+    // A file of more than 4 GiB, which an entry's offset could not reach,
+    // is refused before a byte of it is read: here one with no data.
+    Dictionary huge("");
+    ASSERT_EQ(truncate(huge.path.c_str(), (off_t{1} << 32) + 10), 0);
+    expectruns({
+        {{huge.option(), "han-kuk"}, "", "", "the dictionary \"" + huge.path + "\" is too large\n", 1},
+    });
 }
 
 // The code points of a UTF-8 text, or nothing when it is ill-formed.

@@ -427,6 +427,10 @@ bool readtext(const char* from, const char* to, Loading& loading) {
     return entry;
 }
 
+constexpr std::size_t MOSTTEXT = UINT32_MAX - 2 - 2 * PADDING;  // a newline and the padding behind a file
+
+[[noreturn]] void toolarge(const char* file) { fatal(1, "the dictionary \"%s\" is too large\n", file); }
+
 [[noreturn]] void unreadable(const char* file, int error) {
     fatal(1, "cannot read the dictionary \"%s\": %s\n", file, std::strerror(error));
 }
@@ -489,11 +493,15 @@ void readfile(const char* file, bool only, Loading& loading) {
     const int fd = open(file, O_RDONLY | O_CLOEXEC);
     if (fd < 0) unreadable(file, errno);
     const auto size = static_cast<std::size_t>(status.st_size);
+    // An entry keeps its offset in 32 bits: a file that would take the text
+    // past that is refused before it is read, one that grows there as it is
+    // read (a pipe) after.
+    if (dictionary.buffer.size() + size > MOSTTEXT) toolarge(file);
     const bool mapped = only && S_ISREG(status.st_mode) && mapfile(fd, size);
     const std::size_t from = mapped ? 0 : readwhole(file, fd, size);
     close(fd);
     const std::size_t to = mapped ? size : dictionary.buffer.size() - PADDING;
-    if (to > UINT32_MAX) fatal(1, "the dictionaries from \"%s\" on are too large\n", file);  // offsets of 32 bits
+    if (to > MOSTTEXT) toolarge(file);
     if (!readtext(dictionary.text + from, dictionary.text + to, loading))
         fatal(1, "the dictionary \"%s\" holds no entry\n", file);
 }
