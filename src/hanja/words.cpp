@@ -18,6 +18,7 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <memory>
 #include <vector>
 
 #include "ground/settings.h"
@@ -42,8 +43,28 @@ struct Entry {
     std::uint16_t shared;
     std::uint16_t code[CODEDDEPTHS - 2];  // the syllable codes at depths 2 and 3 (syllablecode)
 };
+// The entries, in room for one per line read, allocated and never written
+// where no entry came, so that room never used is never touched.
+struct Entries {
+    std::unique_ptr<Entry[]> room;
+    std::size_t count = 0, capacity = 0;
+    Entry* data() const { return room.get(); }
+    Entry* begin() const { return room.get(); }
+    Entry* end() const { return room.get() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    Entry& operator[](std::size_t i) const { return room[i]; }
+    // Room for n entries in all.
+    void reserve(std::size_t n) {
+        if (n <= capacity) return;
+        std::unique_ptr<Entry[]> more(new Entry[n]);
+        std::copy(begin(), end(), more.get());
+        room = std::move(more);
+        capacity = n;
+    }
+};
 struct Loading {
-    std::vector<Entry> entries;
+    Entries entries;
     std::vector<std::size_t> ends;  // where each file's entries end
     std::vector<bool> sorted;       // by file: whether its keys came in order
 };
@@ -76,7 +97,7 @@ struct Pair {
     Range range;
 };
 struct WordIndex {
-    std::vector<Entry> entries;
+    Entries entries;
     std::vector<Pair> pairs;
     const char* text = nullptr;  // the mapped file or buffer
     std::vector<char> buffer;    // the files where they are read, not mapped
@@ -292,7 +313,7 @@ struct Reading {
 // at the first colon, the word at the next one or at the line's end (a CR
 // before the newline left off); counted is set where it counts.  Gives
 // where the reading stopped, at the newline or before it.
-const char* readentry(const char* line, std::vector<Entry>& entries, Reading& reading, bool& counted) {
+const char* readentry(const char* line, Entry*& entries, Reading& reading, bool& counted) {
     // What the key shares with the key before is syllables already, and
     // where they part says whether the two are in order.
     const std::size_t same = sharedbytes(line, reading.previous);
@@ -306,18 +327,20 @@ const char* readentry(const char* line, std::vector<Entry>& entries, Reading& re
     const auto parted = static_cast<unsigned char>(line[same]);
     reading.sorted = reading.sorted && parted >= static_cast<unsigned char>(reading.previous[same]);
     reading.previous = line;
-    entries.push_back(entryat(line, same / 3, static_cast<std::size_t>(colon - line) / 3));
+    *entries++ = entryat(line, same / 3, static_cast<std::size_t>(colon - line) / 3);
     counted = true;
     return stop;
 }
 
 // The lines of a part of a file, the last one ending in a newline: their
-// entries, whether their keys came in order, and whether a line that is no
-// comment has a key before a colon.
+// entries, in room for one per line from out on, whether their keys came
+// in order, and whether a line that is no comment has a key before a
+// colon.
 struct Part {
     const char* from;
     const char* to;
-    std::vector<Entry> entries;
+    Entry* out;
+    std::size_t count;
     bool sorted;
     bool entry;
 };
@@ -328,18 +351,17 @@ void readlines(Part& part) {
     Reading reading;
     bool entry = false;
     const char* const to = part.to;
-    // Most lines of the system dictionary are twenty bytes and more; room
-    // that is never used is never touched.
-    part.entries.reserve(static_cast<std::size_t>(to - part.from) / 16);
+    Entry* out = part.out;
     for (const char* p = part.from; p < to;) {
         const char* stop = p;
-        if (p[0] != '#') stop = readentry(p, part.entries, reading, entry);
+        if (p[0] != '#') stop = readentry(p, out, reading, entry);
         const char* nl = stop[0] == '\n'                    ? stop
                          : stop[0] == ':' && stop[1] == '\n' ? stop + 1
                                                              : static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(to - stop)));
         if (!entry && p[0] != '#' && nl - p > 1) entry = std::memchr(p + 1, ':', static_cast<std::size_t>(nl - p - 1));
         p = nl + 1;
     }
+    part.count = static_cast<std::size_t>(out - part.out);
     part.sorted = reading.sorted;
     part.entry = entry;
 }
@@ -354,12 +376,15 @@ std::size_t processors() {
 // The text from from up to to cut into parts at line starts, none shorter
 // than PARTSIZE, where a thread would cost more than it saves.  By the
 // text's size alone, so that a text is read the same way on any machine.
+// Each part has room for its lines' entries from out on, which points into
+// room for all of them.
 constexpr std::size_t PARTSIZE = 1 << 20;
 constexpr std::size_t MOSTPARTS = 8;
-std::vector<Part> cutparts(const char* from, const char* to) {
+std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
     const auto size = static_cast<std::size_t>(to - from);
     const std::size_t count = std::max<std::size_t>(1, std::min(size / PARTSIZE, MOSTPARTS));
     std::vector<Part> parts(count);
+    std::vector<std::size_t> lines(count);
     const char* start = from;
     for (std::size_t k = 0; k < count; ++k) {
         const char* end = to;
@@ -369,26 +394,33 @@ std::vector<Part> cutparts(const char* from, const char* to) {
         }
         parts[k].from = start;
         parts[k].to = end;
+        lines[k] = static_cast<std::size_t>(std::count(start, end, '\n'));
         start = end;
+    }
+    std::size_t at = entries.size();
+    for (std::size_t k = 0; k < count; ++k) at += lines[k];
+    entries.reserve(at);
+    at = entries.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        parts[k].out = entries.data() + at;
+        at += lines[k];
     }
     return parts;
 }
 
-// Appends the part's entries to the file's, the first one's shape taken
-// against the file's key before it; gives whether the two are in order.
-bool joinpart(std::vector<Entry>& entries, const Part& part) {
-    if (part.entries.empty()) return true;
-    bool inorder = true;
-    if (!entries.empty()) {
-        const char* previous = dictionary.text + entries.back().offset;
-        const char* key = dictionary.text + part.entries[0].offset;
-        inorder = !keybefore(key, previous);
-        entries.push_back(entryat(key, sharedbytes(key, previous) / 3, part.entries[0].length));
-    } else {
-        entries.push_back(part.entries[0]);
-    }
-    entries.insert(entries.end(), part.entries.begin() + 1, part.entries.end());
-    return inorder;
+// Moves the part's entries to follow the file's, the first one's shape
+// taken against the file's key before it; gives whether the two are in
+// order.  The room of lines that gave none is left behind.
+bool joinpart(Entries& entries, std::size_t first, const Part& part) {
+    if (part.count == 0) return true;
+    Entry* to = entries.end();
+    std::memmove(to, part.out, part.count * sizeof(Entry));
+    entries.count += part.count;
+    if (to == entries.data() + first) return true;
+    const char* previous = dictionary.text + to[-1].offset;
+    const char* key = dictionary.text + to[0].offset;
+    *to = entryat(key, sharedbytes(key, previous) / 3, to[0].length);
+    return !keybefore(key, previous);
 }
 
 // Reads the lines from from up to to, the last one ending in a newline, as
@@ -396,7 +428,8 @@ bool joinpart(std::vector<Entry>& entries, const Part& part) {
 // first where there are processors for them, joined in order.  Gives
 // whether a line that is no comment has a key before a colon.
 bool readtext(const char* from, const char* to, Loading& loading) {
-    std::vector<Part> parts = cutparts(from, to);
+    const std::size_t first = loading.entries.size();
+    std::vector<Part> parts = cutparts(from, to, loading.entries);
     std::vector<std::thread> threads;
     // A part for which no thread can be had is read here, after the first.
     std::size_t aside = processors() > 1 ? parts.size() : 1;
@@ -410,18 +443,11 @@ bool readtext(const char* from, const char* to, Loading& loading) {
     readlines(parts[0]);
     for (std::size_t k = aside; k < parts.size(); ++k) readlines(parts[k]);
     for (std::thread& thread : threads) thread.join();
-    const std::size_t first = loading.entries.size();
-    std::vector<Entry> own;
-    std::size_t total = 0;
-    for (const Part& part : parts) total += part.entries.size();
-    own.reserve(total);
     bool sorted = true, entry = false;
     for (const Part& part : parts) {
-        sorted = joinpart(own, part) && part.sorted && sorted;
+        sorted = joinpart(loading.entries, first, part) && part.sorted && sorted;
         entry = entry || part.entry;
     }
-    if (first == 0) loading.entries = std::move(own);
-    else loading.entries.insert(loading.entries.end(), own.begin(), own.end());
     loading.ends.push_back(loading.entries.size());
     loading.sorted.push_back(sorted);
     return entry;
@@ -512,7 +538,7 @@ std::size_t keylength(const char* key, std::size_t from) {
 }
 
 // Each entry's shape again, where sorting has moved the entries.
-void reshape(std::vector<Entry>& entries) {
+void reshape(Entries& entries) {
     const char* previous = NOKEY;
     for (Entry& entry : entries) {
         const char* key = dictionary.text + entry.offset;
@@ -588,7 +614,7 @@ void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>
 
 // The ranges of the first syllables, and of the first two, from the sorted
 // entries: a range begins where an entry shares less with the one before.
-void buildranges(const std::vector<Entry>& entries) {
+void buildranges(const Entries& entries) {
     std::vector<Pair> pairs;
     std::vector<std::uint32_t> firsts;  // each pair's first syllable
     std::uint32_t first = 0;
