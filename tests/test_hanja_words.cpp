@@ -307,3 +307,27 @@ TEST_F(Words, PartsInOrderThatMeetOutOfOrderAreSorted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of a few megabytes whose lines are mostly blank or comments,
+// hundreds to a kilobyte, read in parts whose cuts fall among them: each
+// entry in it is found.
+TEST_F(Words, ManyShortLinesAroundTheEntries) {
+    std::string text;
+    std::map<std::string, std::vector<std::string>> words;
+    const char* syllables[] = {"가", "나", "다", "한", "국"};
+    const char* hanja[] = {"家", "那", "多", "韓", "國"};
+    for (int n = 0; text.size() < (3u << 20); ++n) {
+        text += std::string(static_cast<std::size_t>(n % 7) * 300, '\n') + "#\n#\n";
+        const std::string key = std::string(syllables[n % 5]) + syllables[n / 5 % 5] + syllables[n / 25 % 5];
+        const std::string word = std::string(hanja[n % 5]) + hanja[n / 5 % 5] + hanja[n / 25 % 5];
+        text += key + ":" + word + ":\n";
+        std::vector<std::string>& list = words[key];
+        if (list.empty()) list.push_back(word);
+    }
+    load(text);
+    for (const auto& [key, list] : words) ASSERT_TRUE(wordsof(walk(key)) == list[0]) << key;
+}
+
+}  // namespace

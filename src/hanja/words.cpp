@@ -373,6 +373,29 @@ std::size_t processors() {
     return static_cast<std::size_t>(CPU_COUNT(&set));
 }
 
+// The newlines from from up to to, eight bytes at a time: a count the
+// load makes over every file before it reads one.
+std::size_t countlines(const char* from, const char* to) {
+    constexpr std::uint64_t SEVENS = 0x7F7F7F7F7F7F7F7Fu, NEWLINES = 0x0A0A0A0A0A0A0A0Au;
+    std::size_t n = 0;
+    while (to - from >= 8) {
+        // a count per byte of the word, at most 255 words before it is summed
+        std::uint64_t counts = 0;
+        for (int k = 0; k < 255 && to - from >= 8; ++k, from += 8) {
+            std::uint64_t x;
+            std::memcpy(&x, from, 8);
+            x ^= NEWLINES;  // a newline's byte is 0
+            // the high bit of each byte that is 0, exactly
+            counts += ~(((x & SEVENS) + SEVENS) | x | SEVENS) >> 7;
+        }
+        // the bytes' counts summed in pairs, then the four sums of 16 bits
+        const std::uint64_t pairs = (counts & 0x00FF00FF00FF00FFu) + (counts >> 8 & 0x00FF00FF00FF00FFu);
+        n += static_cast<std::size_t>((pairs * 0x0001000100010001u) >> 48);
+    }
+    for (; from < to; ++from) n += *from == '\n';
+    return n;
+}
+
 // The text from from up to to cut into parts at line starts, none shorter
 // than PARTSIZE, where a thread would cost more than it saves.  By the
 // text's size alone, so that a text is read the same way on any machine.
@@ -394,7 +417,7 @@ std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
         }
         parts[k].from = start;
         parts[k].to = end;
-        lines[k] = static_cast<std::size_t>(std::count(start, end, '\n'));
+        lines[k] = countlines(start, end);
         start = end;
     }
     std::size_t at = entries.size();
