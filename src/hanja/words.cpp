@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ground/settings.h"
@@ -719,11 +720,12 @@ bool repeated(const std::vector<const char*>& words, std::size_t w, std::vector<
 // store of lists.  A long list is checked for repeats by a table, where a
 // word against every earlier one would cost the square of its length.
 void makelist(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth) {
-    std::vector<const char*> words;
+    static std::vector<const char*> words, table;  // kept from list to list, with their room
+    words.clear();
     for (std::uint32_t e = lo; e < hi && dictionary.entries[e].length == depth; ++e)
         words.push_back(dictionary.text + dictionary.entries[e].offset + 3 * depth + 1);
     constexpr std::size_t SHORTLIST = 16;
-    std::vector<const char*> table(words.size() > SHORTLIST ? std::bit_ceil(2 * words.size()) : 0, nullptr);
+    table.assign(words.size() > SHORTLIST ? std::bit_ceil(2 * words.size()) : 0, nullptr);
     char* out = wordtext;
     const char* const last = wordtext + WORDTEXTSIZE - 1;
     for (std::size_t w = 0; w < words.size(); ++w) {
@@ -735,7 +737,10 @@ void makelist(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth) {
         out = end;
     }
     *out = '\0';
-    listat[lo] = static_cast<std::uint32_t>(lists.size() + 1);
+    // In the store: the text's length, then the text and its NUL.
+    const auto length = static_cast<std::uint32_t>(out - wordtext);
+    listat[lo] = static_cast<std::uint32_t>(lists.size() + sizeof length + 1);
+    lists.insert(lists.end(), reinterpret_cast<const char*>(&length), reinterpret_cast<const char*>(&length + 1));
     lists.insert(lists.end(), wordtext, out + 1);
 }
 
@@ -787,7 +792,7 @@ int wordmatch(const std::uint16_t* syllables, int count) {
     return longest;
 }
 
-const char* wordlist() { return wordsof(found); }
+const char* wordlist() { return wordsof(found).data(); }
 
 void wordpairs(const int* syllables, int count, WordNode* nodes) {
     // First each pair's first slot is found and asked for, kept in nodes,
@@ -813,7 +818,7 @@ void wordpairs(const int* syllables, int count, WordNode* nodes) {
     }
 }
 
-const char* wordsof(WordNode node) {
+std::string_view wordsof(WordNode node) {
     if (!wordiskey(node)) return "";
     const Range range = noderange(node);
     if (!listat) {
@@ -821,5 +826,8 @@ const char* wordsof(WordNode node) {
         if (!listat) fatal(1, "out of memory\n");
     }
     if (listat[range.lo] == 0) makelist(range.lo, range.hi, nodedepth(node));
-    return lists.data() + listat[range.lo] - 1;
+    const char* text = lists.data() + listat[range.lo] - 1;
+    std::uint32_t length;
+    std::memcpy(&length, text - sizeof length, sizeof length);
+    return {text, length};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The longest sequence of syllables looked up.  No key of the system
 // dictionary is longer than 18 syllables; a longer key of another
@@ -48,9 +49,9 @@ WordNode wordstep(WordNode node, unsigned syllable);
 // Whether the syllables walked to node are a key (of any length, 1 or more).
 bool wordiskey(WordNode node);
 
-// The words of that key, as wordlist() gives those of the key found last;
-// empty where the node is no key.
-const char* wordsof(WordNode node);
+// The words of that key, as wordlist() gives those of the key found last
+// (a NUL follows them); empty where the node is no key.
+std::string_view wordsof(WordNode node);
 
 // The node of each syllable of syllables (count of them, each a number as
 // for wordstep, or -1 for none) and the next one's, into nodes (count - 1

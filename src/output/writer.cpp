@@ -262,8 +262,8 @@ void putpooled(PooledLine line) {
 // padded as a syllable's, then the key's words; nothing where no word is
 // left.
 void putwords(const Line& line, const WordLine& word) {
-    const char* words = wordsof(word.key);
-    if (!words[0]) return;
+    const std::string_view words = wordsof(word.key);
+    if (words.empty()) return;
     char spellings[WORDSYLLABLES * (LONGESTSYLLABLE + 1)];
     int n = 0;
     for (int k = 0; k < word.syllables; ++k) {
@@ -271,7 +271,7 @@ void putwords(const Line& line, const WordLine& word) {
         n += keytext(line.piece[word.first + k].value, spellings + n);
     }
     put(formatbuf, spellingfield(spellings));
-    put(words, std::strlen(words));
+    put(words.data(), words.size());
     putbyte('\n');
 }
 
