@@ -818,6 +818,12 @@ void wordpairs(const int* syllables, int count, WordNode* nodes) {
     }
 }
 
+void wordprefetch(WordNode node) {
+    if (!wordiskey(node) || !listat) return;
+    const std::uint32_t at = listat[noderange(node).lo];
+    if (at != 0) __builtin_prefetch(lists.data() + at - 1 - sizeof(std::uint32_t));
+}
+
 std::string_view wordsof(WordNode node) {
     if (!wordiskey(node)) return "";
     const Range range = noderange(node);

@@ -53,6 +53,12 @@ bool wordiskey(WordNode node);
 // (a NUL follows them); empty where the node is no key.
 std::string_view wordsof(WordNode node);
 
+// Has the words of the key of node (one wordsof() has made before) asked
+// for, without waiting for them: a caller that knows the keys of many
+// lines ahead of their writing lets their reads overlap.  Changes nothing
+// else.
+void wordprefetch(WordNode node);
+
 // The node of each syllable of syllables (count of them, each a number as
 // for wordstep, or -1 for none) and the next one's, into nodes (count - 1
 // of them): what wordstep from the root gives for the two, -1 where either

@@ -53,6 +53,7 @@ void findwords(Line& line) {
         const int syllables = longestkey(line, i, key);
         if (syllables >= 2) {
             line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
+            wordprefetch(key);  // for the writer
             i += syllables;
         } else {
             ++i;
