@@ -331,3 +331,27 @@ TEST_F(Words, ManyShortLinesAroundTheEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first two steps of a line's walks made together give what the walk
+// gives, and after a load what the new index gives: a pair looked up under
+// one dictionary is not taken for the next.
+TEST_F(Words, PairsOfALineAreTheWalksFirstTwoSteps) {
+    const std::vector<std::uint16_t> text = numbers("한국어가나한국");
+    const std::vector<int> syllables(text.begin(), text.end());
+    const auto check = [&](const char* what) {
+        std::vector<WordNode> nodes(syllables.size() - 1);
+        for (int round = 0; round < 2; ++round) {  // the second from pairs seen
+            wordpairs(syllables.data(), static_cast<int>(syllables.size()), nodes.data());
+            for (std::size_t i = 0; i + 1 < syllables.size(); ++i)
+                ASSERT_EQ(nodes[i], wordstep(wordstep(WORDROOT, text[i]), text[i + 1])) << what << " at " << i;
+        }
+    };
+    check("first dictionary");
+    load("가나:家那:\n나한:那韓:\n어가:語家:\n");
+    check("second dictionary");
+    EXPECT_GE(wordstep(walk("나"), numbers("한")[0]), 0);
+}
+
+}  // namespace

@@ -603,6 +603,21 @@ std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
     return textcode(entry, depth);
 }
 
+// Pairs of syllables looked up lately and their nodes, -1 for none: a
+// table small enough to stay in the cache, where those of the first
+// syllables are not, and text repeats its pairs.  Forgotten at each load.
+struct PairSeen {
+    std::uint32_t syllables;  // pairof(), 0 for none
+    WordNode node;
+};
+constexpr int SEENBITS = 12;
+PairSeen pairsseen[1 << SEENBITS];
+
+std::uint32_t pairof(int first, int second) {
+    return static_cast<std::uint32_t>(first) * SYLLABLECOUNT + static_cast<std::uint32_t>(second) + 1;
+}
+std::size_t seenat(int first, int second) { return (pairof(first, second) * 0x9E3779B1u) >> (32 - SEENBITS); }
+
 // Where the second syllable's slot is first looked for in the hash table of
 // the first one's root.
 std::uint32_t pairhash(std::uint32_t second) { return second * 0x9E3779B1u >> 16; }
@@ -667,6 +682,7 @@ void buildranges(const Entries& entries) {
 // and the lists made.
 void unload() {
     if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
+    if (!dictionary.entries.empty()) std::memset(pairsseen, 0, sizeof pairsseen);
     if (!dictionary.entries.empty()) std::memset(roots, 0, sizeof roots);
     dictionary = WordIndex{};
     found = -1;
@@ -795,23 +811,33 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 const char* wordlist() { return wordsof(found).data(); }
 
 void wordpairs(const int* syllables, int count, WordNode* nodes) {
-    // First each pair's first slot is found and asked for, kept in nodes,
-    // then the slots are read: few of them are in the cache.  So are the
-    // entries and the word list of each node found, asked for in turn.
+    // First each pair is looked for among those seen lately, and the first
+    // slot of each other one found and asked for, kept in nodes below
+    // PENDING; then those slots are read: few of them are in the cache.  So
+    // are the entries and the word list of each node found, asked for in
+    // turn.
+    constexpr WordNode PENDING = -3;
     for (int i = 0; i + 1 < count; ++i) {
         nodes[i] = -1;
         if (syllables[i] < 0 || syllables[i + 1] < 0) continue;
+        const PairSeen& seen = pairsseen[seenat(syllables[i], syllables[i + 1])];
+        if (seen.syllables == pairof(syllables[i], syllables[i + 1])) {
+            nodes[i] = seen.node;
+            continue;
+        }
         const Root& root = roots[syllables[i]];
         if (root.mask == 0) continue;
         const std::uint32_t at = pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask;
         __builtin_prefetch(dictionary.pairs.data() + root.table + at);
-        nodes[i] = at;
+        nodes[i] = PENDING - at;
     }
     for (int i = 0; i + 1 < count; ++i) {
-        if (nodes[i] < 0) continue;
+        if (nodes[i] > PENDING) continue;
         const Root& root = roots[syllables[i]];
-        const Pair& pair = pairslotfrom(root, static_cast<std::uint32_t>(nodes[i]), static_cast<std::uint32_t>(syllables[i + 1]));
+        const auto at = static_cast<std::uint32_t>(PENDING - nodes[i]);
+        const Pair& pair = pairslotfrom(root, at, static_cast<std::uint32_t>(syllables[i + 1]));
         nodes[i] = pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi);
+        pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;
         __builtin_prefetch(dictionary.entries.data() + pair.range.lo);
         if (listat && pair.key) __builtin_prefetch(listat + pair.range.lo);
