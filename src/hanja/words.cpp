@@ -632,6 +632,9 @@ Pair& pairslotfrom(const Root& root, std::uint32_t at, std::uint32_t second) {
 }
 Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(root, pairhash(second) & root.mask, second); }
 
+// The node of the pair in a slot, -1 for an empty slot.
+WordNode pairnode(const Pair& pair) { return pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi); }
+
 // Each first syllable's table of the ranges of its second syllables, from
 // pairs, those ranges in the entries' order, firsts their first syllables:
 // the tables side by side, a first syllable's slots from its root's table.
@@ -678,12 +681,14 @@ void buildranges(const Entries& entries) {
     buildroots(pairs, firsts);
 }
 
-// Gives back what the index before held: its mapping, the root's ranges
-// and the lists made.
+// Gives back what the index before held: its mapping, the roots, the pairs
+// seen and the lists made.
 void unload() {
     if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
-    if (!dictionary.entries.empty()) std::memset(pairsseen, 0, sizeof pairsseen);
-    if (!dictionary.entries.empty()) std::memset(roots, 0, sizeof roots);
+    if (!dictionary.entries.empty()) {
+        std::memset(roots, 0, sizeof roots);
+        std::memset(pairsseen, 0, sizeof pairsseen);
+    }
     dictionary = WordIndex{};
     found = -1;
     forgetlists();
@@ -784,8 +789,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
     if (depth == 1) {
         const Root& root = roots[nodelo(node)];
         if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
-        const Pair& pair = pairslot(root, syllable);
-        return pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi);
+        return pairnode(pairslot(root, syllable));
     }
     if (depth == DEPTHMASK) return -1;
     const std::uint32_t code = syllable + 1, hi = nodehi(node);
@@ -836,7 +840,7 @@ void wordpairs(const int* syllables, int count, WordNode* nodes) {
         const Root& root = roots[syllables[i]];
         const auto at = static_cast<std::uint32_t>(PENDING - nodes[i]);
         const Pair& pair = pairslotfrom(root, at, static_cast<std::uint32_t>(syllables[i + 1]));
-        nodes[i] = pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi);
+        nodes[i] = pairnode(pair);
         pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;
         __builtin_prefetch(dictionary.entries.data() + pair.range.lo);

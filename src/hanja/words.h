@@ -54,9 +54,8 @@ bool wordiskey(WordNode node);
 std::string_view wordsof(WordNode node);
 
 // Has the words of the key of node (one wordsof() has made before) asked
-// for, without waiting for them: a caller that knows the keys of many
-// lines ahead of their writing lets their reads overlap.  Changes nothing
-// else.
+// for, without waiting for them: a caller that knows a line's keys before
+// the line is written lets their reads overlap.  Changes nothing else.
 void wordprefetch(WordNode node);
 
 // The node of each syllable of syllables (count of them, each a number as

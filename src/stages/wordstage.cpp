@@ -22,10 +22,6 @@ void numberpieces(const Line& line) {
     }
 }
 
-// The first two steps of every walk of the line are made for all its
-// pieces before any walk goes on (some for pieces that a word takes):
-// made together, their reads of the index overlap (wordpairs).
-
 // The longest key of two or more syllables that begins at piece i, walked
 // one syllable at a time from its first two until no key goes on: its
 // syllables, 0 for none, and its node.
@@ -47,6 +43,9 @@ int longestkey(const Line& line, int i, WordNode& key) {
 void findwords(Line& line) {
     line.words = 0;
     numberpieces(line);
+    // The first two steps of every walk of the line are made for all its
+    // pieces before any walk goes on (some for pieces that a word takes):
+    // made together, their reads of the index overlap.
     wordpairs(numbers, line.count, pairs);
     for (int i = 0; i + 1 < line.count;) {
         WordNode key = -1;
