@@ -64,10 +64,28 @@ struct Entries {
         capacity = n;
     }
 };
+// An entry where the range of a first syllable or of the first two may
+// begin: one that shares less than two syllables with the key before.
+struct Boundary {
+    std::uint32_t at;      // the entry's place
+    std::uint16_t first;   // its first syllable's code where it shares none with the key before, else 0
+    std::uint16_t second;  // its second syllable's code, 0 for a key of one
+    std::uint16_t length;
+};
 struct Loading {
     Entries entries;
     std::vector<std::size_t> ends;  // where each file's entries end
     std::vector<bool> sorted;       // by file: whether its keys came in order
+    // The boundaries of the entries, while those are where the files'
+    // reading put them: found by the thread that read each part, while the
+    // part's entries are in its cache, and kept there with the place of the
+    // part's first entry; each list from its first boundary on.
+    struct Boundaries {
+        std::vector<Boundary> list;
+        std::size_t from;
+        std::uint32_t at;
+    };
+    std::vector<Boundaries> boundaries;
 };
 
 constexpr unsigned SYLLABLECOUNT = 11172;
@@ -303,6 +321,24 @@ Entry entryat(const char* key, std::size_t shared, std::size_t length) {
     return entry;
 }
 
+// The syllable of the key of the entry, depth syllables on, plus one; 0
+// where the key ends before it.  The order of the entries of a range.
+std::uint32_t textcode(const Entry& entry, std::uint32_t depth) {
+    return entry.length <= depth ? 0 : syllableat(dictionary.text + entry.offset + 3 * depth) + 1u;
+}
+// The same from the entry where it keeps it: a search of a range reads
+// the entries side by side rather than their lines apart.
+std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
+    if (depth >= 2 && depth < CODEDDEPTHS) return entry.code[depth - 2];
+    return textcode(entry, depth);
+}
+
+// The boundary of the entry at at, where it is one.
+Boundary boundaryof(const Entry& entry, std::uint32_t at) {
+    return {at, static_cast<std::uint16_t>(entry.shared == 0 ? syllablecode(entry, 0) : 0),
+            static_cast<std::uint16_t>(entry.length >= 2 ? syllablecode(entry, 1) : 0), entry.length};
+}
+
 // The key before, while a file's lines are read: its syllables are known
 // to be such, and the file is in order while no key sorts before it.
 struct Reading {
@@ -341,9 +377,11 @@ struct Part {
     const char* from;
     const char* to;
     Entry* out;
+    std::size_t room;  // one entry for each line
     std::size_t count;
     bool sorted;
     bool entry;
+    std::vector<Boundary> boundaries;  // by the entries' places in the part
 };
 
 // Reads the lines of the part.  Most lines end right after their word's
@@ -365,6 +403,19 @@ void readlines(Part& part) {
     part.count = static_cast<std::size_t>(out - part.out);
     part.sorted = reading.sorted;
     part.entry = entry;
+    part.boundaries.reserve(part.count / 2);
+    for (std::size_t e = 0; e < part.count; ++e)
+        if (part.out[e].shared < 2) part.boundaries.push_back(boundaryof(part.out[e], static_cast<std::uint32_t>(e)));
+    // The room of the lines that gave no entry is filled with the part's
+    // last entry again, so that the parts' entries follow each other where
+    // they are, with none to move: a word repeated for a key is left out of
+    // its list, and a copy is never where a range begins.
+    if (part.count > 0) {
+        Entry copy = part.out[part.count - 1];
+        copy.shared = copy.length;
+        std::fill(part.out + part.count, part.out + part.room, copy);
+        part.count = part.room;
+    }
 }
 
 // The processors this process may run on.
@@ -427,24 +478,35 @@ std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
     at = entries.size();
     for (std::size_t k = 0; k < count; ++k) {
         parts[k].out = entries.data() + at;
+        parts[k].room = lines[k];
         at += lines[k];
     }
     return parts;
 }
 
-// Moves the part's entries to follow the file's, the first one's shape
-// taken against the file's key before it; gives whether the two are in
-// order.  The room of lines that gave none is left behind.
-bool joinpart(Entries& entries, std::size_t first, const Part& part) {
+// Moves the part's entries to follow the file's, where lines that gave
+// none left room behind, and its boundaries with them; the first entry's
+// shape is taken against the file's key before it.  Gives whether the two
+// are in order.
+bool joinpart(Loading& loading, std::size_t first, Part& part) {
     if (part.count == 0) return true;
+    Entries& entries = loading.entries;
     Entry* to = entries.end();
-    std::memmove(to, part.out, part.count * sizeof(Entry));
+    if (to != part.out) std::memmove(to, part.out, part.count * sizeof(Entry));
     entries.count += part.count;
-    if (to == entries.data() + first) return true;
-    const char* previous = dictionary.text + to[-1].offset;
-    const char* key = dictionary.text + to[0].offset;
-    *to = entryat(key, sharedbytes(key, previous) / 3, to[0].length);
-    return !keybefore(key, previous);
+    const auto at = static_cast<std::uint32_t>(to - entries.data());
+    bool inorder = true;
+    std::size_t from = 0;
+    if (to != entries.data() + first) {
+        const char* previous = dictionary.text + to[-1].offset;
+        const char* key = dictionary.text + to[0].offset;
+        *to = entryat(key, sharedbytes(key, previous) / 3, to[0].length);
+        inorder = !keybefore(key, previous);
+        from = 1;  // the part's first entry was taken against no key before
+        if (to->shared < 2) loading.boundaries.push_back({{boundaryof(*to, 0)}, 0, at});
+    }
+    loading.boundaries.push_back({std::move(part.boundaries), from, at});
+    return inorder;
 }
 
 // Reads the lines from from up to to, the last one ending in a newline, as
@@ -453,6 +515,10 @@ bool joinpart(Entries& entries, std::size_t first, const Part& part) {
 // whether a line that is no comment has a key before a colon.
 bool readtext(const char* from, const char* to, Loading& loading) {
     const std::size_t first = loading.entries.size();
+    // The comments that open a file (the system dictionary's licence) give
+    // no entry; the parts begin after them, so that they leave no room
+    // between the parts' entries, which would have to be closed up.
+    while (from < to && from[0] == '#') from = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from))) + 1;
     std::vector<Part> parts = cutparts(from, to, loading.entries);
     std::vector<std::thread> threads;
     // A part for which no thread can be had is read here, after the first.
@@ -468,8 +534,8 @@ bool readtext(const char* from, const char* to, Loading& loading) {
     for (std::size_t k = aside; k < parts.size(); ++k) readlines(parts[k]);
     for (std::thread& thread : threads) thread.join();
     bool sorted = true, entry = false;
-    for (const Part& part : parts) {
-        sorted = joinpart(loading.entries, first, part) && part.sorted && sorted;
+    for (Part& part : parts) {
+        sorted = joinpart(loading, first, part) && part.sorted && sorted;
         entry = entry || part.entry;
     }
     loading.ends.push_back(loading.entries.size());
@@ -574,7 +640,9 @@ void reshape(Entries& entries) {
 
 // Sorts the entries by key, the order within a key kept: a file out of
 // order on its own, then the files merged, so that files in order (as the
-// system dictionary is) cost no sort.
+// system dictionary is) cost no sort.  The boundaries found while the files
+// were read no longer hold where the entries moved; then they are found
+// again.
 void sortentries(Loading& loading) {
     const char* text = dictionary.text;
     auto before = [text](const Entry& a, const Entry& b) { return keybefore(text + a.offset, text + b.offset); };
@@ -588,19 +656,13 @@ void sortentries(Loading& loading) {
         moved = moved || !loading.sorted[i] || from > 0;
         from = end;
     }
-    if (moved) reshape(loading.entries);
-}
-
-// The syllable of the key of the entry, depth syllables on, plus one; 0
-// where the key ends before it.  The order of the entries of a range.
-std::uint32_t textcode(const Entry& entry, std::uint32_t depth) {
-    return entry.length <= depth ? 0 : syllableat(dictionary.text + entry.offset + 3 * depth) + 1u;
-}
-// The same from the entry where it keeps it: a search of a range reads
-// the entries side by side rather than their lines apart.
-std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
-    if (depth >= 2 && depth < CODEDDEPTHS) return entry.code[depth - 2];
-    return textcode(entry, depth);
+    if (!moved) return;
+    reshape(loading.entries);
+    std::vector<Boundary> list;
+    for (std::size_t e = 0; e < loading.entries.size(); ++e)
+        if (loading.entries[e].shared < 2) list.push_back(boundaryof(loading.entries[e], static_cast<std::uint32_t>(e)));
+    loading.boundaries.clear();
+    loading.boundaries.push_back({std::move(list), 0, 0});
 }
 
 // Pairs of syllables looked up lately and their nodes, -1 for none: a
@@ -654,26 +716,32 @@ void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>
     for (std::size_t p = 0; p < pairs.size(); ++p) pairslot(roots[firsts[p]], pairs[p].second - 1) = pairs[p];
 }
 
-// The ranges of the first syllables, and of the first two, from the sorted
-// entries: a range begins where an entry shares less with the one before.
-void buildranges(const Entries& entries) {
+// The ranges of the first syllables, and of the first two, from the
+// boundaries of the sorted entries, count of them: a range ends where the
+// next one of its depth or less begins.
+void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32_t count) {
     std::vector<Pair> pairs;
     std::vector<std::uint32_t> firsts;  // each pair's first syllable
+    std::size_t most = 0;
+    for (const Loading::Boundaries& part : boundaries) most += part.list.size();
+    pairs.reserve(most);
+    firsts.reserve(most);
     std::uint32_t first = 0;
-    const auto count = static_cast<std::uint32_t>(entries.size());
-    for (std::uint32_t e = 0; e < count; ++e) {
-        const Entry& entry = entries[e];
-        if (entry.shared >= 2) continue;
-        if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = e;
-        if (entry.shared == 0) {
-            if (e > 0) roots[first].range.hi = e;
-            first = syllablecode(entry, 0) - 1;
-            roots[first].range.lo = e;
-            roots[first].key = entry.length == 1;
-        }
-        if (entry.length >= 2) {
-            pairs.push_back({static_cast<std::uint16_t>(syllablecode(entry, 1)), entry.length == 2, {e, 0}});
-            firsts.push_back(first);
+    for (const Loading::Boundaries& part : boundaries) {
+        for (std::size_t b = part.from; b < part.list.size(); ++b) {
+            const Boundary& boundary = part.list[b];
+            const std::uint32_t e = part.at + boundary.at;
+            if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = e;
+            if (boundary.first != 0) {
+                if (e > 0) roots[first].range.hi = e;
+                first = boundary.first - 1u;
+                roots[first].range.lo = e;
+                roots[first].key = boundary.length == 1;
+            }
+            if (boundary.second != 0) {
+                pairs.push_back({boundary.second, boundary.length == 2, {e, 0}});
+                firsts.push_back(first);
+            }
         }
     }
     if (count > 0) roots[first].range.hi = count;
@@ -774,7 +842,7 @@ void wordsload(const char* const* files, int count) {
     if (loading.entries.size() > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
     sortentries(loading);
     dictionary.entries = std::move(loading.entries);
-    buildranges(dictionary.entries);
+    buildranges(loading.boundaries, static_cast<std::uint32_t>(dictionary.entries.size()));
 }
 
 void wordsprepare() { forgetlists(); }
