@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -425,11 +429,24 @@ std::size_t processors() {
     return static_cast<std::size_t>(CPU_COUNT(&set));
 }
 
-// The newlines from from up to to, eight bytes at a time: a count the
-// load makes over every file before it reads one.
+// The newlines from from up to to, sixteen bytes at a time where the
+// processor compares them in one instruction, else eight: a count the load
+// makes over every file before it reads one.
 std::size_t countlines(const char* from, const char* to) {
     constexpr std::uint64_t SEVENS = 0x7F7F7F7F7F7F7F7Fu, NEWLINES = 0x0A0A0A0A0A0A0A0Au;
     std::size_t n = 0;
+#if defined(__SSE2__)
+    while (to - from >= 16) {
+        // a count per byte of the block, at most 255 blocks before it is summed
+        __m128i counts = _mm_setzero_si128();
+        for (int k = 0; k < 255 && to - from >= 16; ++k, from += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());  // of each half's eight bytes
+        n += static_cast<std::size_t>(_mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
     while (to - from >= 8) {
         // a count per byte of the word, at most 255 words before it is summed
         std::uint64_t counts = 0;
