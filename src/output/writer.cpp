@@ -258,19 +258,55 @@ void putpooled(PooledLine line) {
     took(line.length);
 }
 
-// The word line of the word: the syllables' spellings joined with "-",
-// padded as a syllable's, then the key's words; nothing where no word is
-// left.
-void putwords(const Line& line, const WordLine& word) {
-    const std::string_view words = wordsof(word.key);
-    if (words.empty()) return;
+// The field of a word line into formatbuf: the syllables' spellings joined
+// with "-", padded as a syllable's; gives its length.
+std::size_t wordfield(const Line& line, const WordLine& word) {
     char spellings[WORDSYLLABLES * (LONGESTSYLLABLE + 1)];
     int n = 0;
     for (int k = 0; k < word.syllables; ++k) {
         if (k) spellings[n++] = '-';
         n += keytext(line.piece[word.first + k].value, spellings + n);
     }
-    put(formatbuf, spellingfield(spellings));
+    return spellingfield(spellings);
+}
+
+// The fields of word lines written lately, by their syllables' keys: text
+// repeats its words, and a field depends on the keys alone.  A table of a
+// cache line per field, by the keys' hash; a word of more syllables than a
+// slot keeps is spelled every time.
+constexpr int FIELDSYLLABLES = 4;
+struct FieldSeen {
+    std::uint16_t key[FIELDSYLLABLES];  // 0 past the word's syllables
+    std::uint8_t syllables;             // 0 for an empty slot
+    std::uint8_t length;
+    char text[64 - 2 * FIELDSYLLABLES - 2];
+};
+static_assert(FIELDSYLLABLES * (LONGESTSYLLABLE + 1) - 1 + sizeof "\t: " - 1 <= sizeof FieldSeen::text);
+constexpr int FIELDBITS = 10;
+alignas(64) FieldSeen fieldsseen[1 << FIELDBITS];
+
+// The word line of the word: its field, then the key's words; nothing where
+// no word is left.
+void putwords(const Line& line, const WordLine& word) {
+    const std::string_view words = wordsof(word.key);
+    if (words.empty()) return;
+    if (word.syllables > FIELDSYLLABLES) {
+        put(formatbuf, wordfield(line, word));
+    } else {
+        std::uint16_t key[FIELDSYLLABLES] = {};
+        for (int k = 0; k < word.syllables; ++k) key[k] = line.piece[word.first + k].value;
+        std::uint64_t bits;
+        std::memcpy(&bits, key, sizeof bits);
+        FieldSeen& seen = fieldsseen[(bits * 0x9E3779B97F4A7C15u) >> (64 - FIELDBITS)];
+        if (seen.syllables != word.syllables || std::memcmp(seen.key, key, sizeof key) != 0) {
+            const std::size_t n = wordfield(line, word);
+            std::memcpy(seen.key, key, sizeof key);
+            seen.syllables = static_cast<std::uint8_t>(word.syllables);
+            seen.length = static_cast<std::uint8_t>(n);
+            std::memcpy(seen.text, formatbuf, n);
+        }
+        put(seen.text, seen.length);
+    }
     put(words.data(), words.size());
     putbyte('\n');
 }
