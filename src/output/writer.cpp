@@ -359,21 +359,16 @@ void listline(const Line& line) {
     const Piece* piece = line.piece;
     const Piece* const end = piece + line.count;
     std::size_t length = outlength;
-    if (line.words == 0) {
-        for (; piece < end; ++piece) length = listpiece(text, *piece, length);
-    } else {
-        const WordLine* word = line.word;
-        const WordLine* const lastword = word + line.words;
-        for (; piece < end; ++piece) {
+    // The pieces up to each word line's last syllable, then its word line
+    // (no two words share a piece), then the rest.
+    for (const WordLine* word = line.word; word < line.word + line.words; ++word) {
+        for (const Piece* const last = line.piece + word->first + word->syllables; piece < last; ++piece)
             length = listpiece(text, *piece, length);
-            const int at = static_cast<int>(piece - line.piece);
-            for (; word < lastword && word->first + word->syllables - 1 == at; ++word) {
-                outlength = length;
-                putwords(line, *word);
-                length = outlength;
-            }
-        }
+        outlength = length;
+        putwords(line, *word);
+        length = outlength;
     }
+    for (; piece < end; ++piece) length = listpiece(text, *piece, length);
     outlength = length;
     putbyte('\n');
     putbyte('\n');
