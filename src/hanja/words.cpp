@@ -779,19 +779,28 @@ void unload() {
     forgetlists();
 }
 
-// The first entry from lo before hi whose syllable code at depth is code or
-// more; the range's codes rise.  Without branches on the codes, which a
-// search of a few entries would mispredict.
-std::uint32_t firstfrom(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth, std::uint32_t code) {
-    const Entry* entries = dictionary.entries.data();
-    std::uint32_t length = hi - lo;
-    while (length > 0) {
+// The first entry from lo before hi whose code (by codeof) is code or more;
+// the range's codes rise.  The range is halved whatever the codes say, so
+// that a search of a few entries has no branch on them to mispredict.
+template <typename CodeOf>
+std::uint32_t firstof(std::uint32_t lo, std::uint32_t hi, std::uint32_t code, CodeOf codeof) {
+    if (lo == hi) return lo;
+    const Entry* const entries = dictionary.entries.data();
+    const Entry* base = entries + lo;
+    for (std::uint32_t length = hi - lo; length > 1;) {
         const std::uint32_t half = length / 2;
-        const bool below = syllablecode(entries[lo + half], depth) < code;
-        lo = below ? lo + half + 1 : lo;
-        length = below ? length - half - 1 : half;
+        base += half & (0u - (codeof(base[half - 1]) < code ? 1u : 0u));
+        length -= half;
     }
-    return lo;
+    return static_cast<std::uint32_t>(base - entries) + (codeof(*base) < code ? 1 : 0);
+}
+
+// The same for the syllable code at depth: read from the entries where they
+// keep it, outside the search.
+std::uint32_t firstfrom(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth, std::uint32_t code) {
+    if (depth >= 2 && depth < CODEDDEPTHS)
+        return firstof(lo, hi, code, [depth](const Entry& entry) -> std::uint32_t { return entry.code[depth - 2]; });
+    return firstof(lo, hi, code, [depth](const Entry& entry) { return textcode(entry, depth); });
 }
 
 // Whether the words at a and b are the same, each ending at its first byte
@@ -899,32 +908,35 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 
 const char* wordlist() { return wordsof(found).data(); }
 
-void wordpairs(const int* syllables, int count, WordNode* nodes) {
+void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) {
     // First each pair is looked for among those seen lately, and the first
     // slot of each other one found and asked for, kept in nodes below
     // PENDING; then those slots are read: few of them are in the cache.  So
     // are the entries and the word list of each node found, asked for in
     // turn.
     constexpr WordNode PENDING = -3;
-    for (int i = 0; i + 1 < count; ++i) {
-        nodes[i] = -1;
-        if (syllables[i] < 0 || syllables[i + 1] < 0) continue;
+    for (int j = 0; j < count; ++j) {
+        const int i = at[j];
         const PairSeen& seen = pairsseen[seenat(syllables[i], syllables[i + 1])];
         if (seen.syllables == pairof(syllables[i], syllables[i + 1])) {
             nodes[i] = seen.node;
             continue;
         }
         const Root& root = roots[syllables[i]];
-        if (root.mask == 0) continue;
-        const std::uint32_t at = pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask;
-        __builtin_prefetch(dictionary.pairs.data() + root.table + at);
-        nodes[i] = PENDING - at;
+        if (root.mask == 0) {
+            nodes[i] = -1;
+            continue;
+        }
+        const std::uint32_t slot = pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask;
+        __builtin_prefetch(dictionary.pairs.data() + root.table + slot);
+        nodes[i] = PENDING - slot;
     }
-    for (int i = 0; i + 1 < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+        const int i = at[j];
         if (nodes[i] > PENDING) continue;
         const Root& root = roots[syllables[i]];
-        const auto at = static_cast<std::uint32_t>(PENDING - nodes[i]);
-        const Pair& pair = pairslotfrom(root, at, static_cast<std::uint32_t>(syllables[i + 1]));
+        const auto slot = static_cast<std::uint32_t>(PENDING - nodes[i]);
+        const Pair& pair = pairslotfrom(root, slot, static_cast<std::uint32_t>(syllables[i + 1]));
         nodes[i] = pairnode(pair);
         pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;

@@ -58,9 +58,10 @@ std::string_view wordsof(WordNode node);
 // the line is written lets their reads overlap.  Changes nothing else.
 void wordprefetch(WordNode node);
 
-// The node of each syllable of syllables (count of them, each a number as
-// for wordstep, or -1 for none) and the next one's, into nodes (count - 1
-// of them): what wordstep from the root gives for the two, -1 where either
-// is none.  Made for all of them at once, their reads of memory overlap,
-// and what the walks on from the nodes read is on its way.
-void wordpairs(const int* syllables, int count, WordNode* nodes);
+// The node of each pair of syllables (numbers as for wordstep) that
+// begins at one of the count places in at, its syllable and the next both
+// syllables, into nodes at that place: what wordstep from the root gives
+// for the two, -1 where no key begins with them.  Made for all of them at
+// once, their reads of memory overlap, and what the walks on from the
+// nodes read is on its way.
+void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes);

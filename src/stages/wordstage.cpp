@@ -13,12 +13,25 @@ namespace {
 int numbers[2 * LINESIZE];
 // The node of each piece's syllable and the next one's, -1 for none.
 WordNode pairs[2 * LINESIZE];
+// The pieces whose syllable and the next one's both have a number.
+int pairsat[2 * LINESIZE];
+int paircount = 0;
 
+// The pieces' numbers, and the places of pairs, without a branch on what
+// each piece is, which text changes too often to predict: a piece of
+// another kind has its number made and dropped.
 void numberpieces(const Line& line) {
+    paircount = 0;
+    bool before = false;  // the piece before has a number
     for (int i = 0; i < line.count; ++i) {
         const Piece& piece = line.piece[i];
-        const unsigned number = piece.kind == PieceKind::SYLLABLE ? keynumber(piece.value) : MODERNSYLLABLES;
-        numbers[i] = number < MODERNSYLLABLES ? static_cast<int>(number) : -1;
+        const unsigned number = keynumber(piece.value);  // any value's rows are in the tables
+        const bool has = (piece.kind == PieceKind::SYLLABLE) & (number < MODERNSYLLABLES);
+        numbers[i] = has ? static_cast<int>(number) : -1;
+        pairs[i] = -1;
+        pairsat[paircount] = i - 1;
+        paircount += before & has;
+        before = has;
     }
 }
 
@@ -46,7 +59,7 @@ void findwords(Line& line) {
     // The first two steps of every walk of the line are made for all its
     // pieces before any walk goes on (some for pieces that a word takes):
     // made together, their reads of the index overlap.
-    wordpairs(numbers, line.count, pairs);
+    wordpairs(numbers, pairsat, paircount, pairs);
     for (int i = 0; i + 1 < line.count;) {
         WordNode key = -1;
         const int syllables = longestkey(line, i, key);
