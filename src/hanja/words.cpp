@@ -714,56 +714,53 @@ Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(roo
 // The node of the pair in a slot, -1 for an empty slot.
 WordNode pairnode(const Pair& pair) { return pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi); }
 
-// Each first syllable's table of the ranges of its second syllables, from
-// pairs, those ranges in the entries' order, firsts their first syllables:
-// the tables side by side, a first syllable's slots from its root's table.
-void buildroots(const std::vector<Pair>& pairs, const std::vector<std::uint32_t>& firsts) {
-    std::size_t slots = 0;
-    for (std::size_t p = 0; p < pairs.size();) {
-        std::size_t q = p;
-        while (q < pairs.size() && firsts[q] == firsts[p]) ++q;
-        Root& root = roots[firsts[p]];
-        const std::size_t size = std::bit_ceil(q - p + (q - p) / 2 + 1);
-        root.table = static_cast<std::uint32_t>(slots);
-        root.mask = static_cast<std::uint16_t>(size - 1);
-        slots += size;
-        p = q;
-    }
-    dictionary.pairs.assign(slots, Pair{});
-    for (std::size_t p = 0; p < pairs.size(); ++p) pairslot(roots[firsts[p]], pairs[p].second - 1) = pairs[p];
+// Calls visit with each boundary of the sorted entries, in order, and the
+// place of its entry.
+template <typename Visit>
+void eachboundary(const std::vector<Loading::Boundaries>& boundaries, Visit visit) {
+    for (const Loading::Boundaries& part : boundaries)
+        for (std::size_t b = part.from; b < part.list.size(); ++b) visit(part.list[b], part.at + part.list[b].at);
 }
 
 // The ranges of the first syllables, and of the first two, from the
 // boundaries of the sorted entries, count of them: a range ends where the
-// next one of its depth or less begins.
+// next one of its depth or less begins.  Two passes: the first gives the
+// first syllables' ranges and the number of pairs of each, which sizes its
+// hash table (the tables side by side, in the order of their syllables);
+// the second puts each pair in its slot.
 void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32_t count) {
-    std::vector<Pair> pairs;
-    std::vector<std::uint32_t> firsts;  // each pair's first syllable
-    std::size_t most = 0;
-    for (const Loading::Boundaries& part : boundaries) most += part.list.size();
-    pairs.reserve(most);
-    firsts.reserve(most);
+    std::vector<std::uint32_t> pairsof(SYLLABLECOUNT);
     std::uint32_t first = 0;
-    for (const Loading::Boundaries& part : boundaries) {
-        for (std::size_t b = part.from; b < part.list.size(); ++b) {
-            const Boundary& boundary = part.list[b];
-            const std::uint32_t e = part.at + boundary.at;
-            if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = e;
-            if (boundary.first != 0) {
-                if (e > 0) roots[first].range.hi = e;
-                first = boundary.first - 1u;
-                roots[first].range.lo = e;
-                roots[first].key = boundary.length == 1;
-            }
-            if (boundary.second != 0) {
-                pairs.push_back({boundary.second, boundary.length == 2, {e, 0}});
-                firsts.push_back(first);
-            }
+    eachboundary(boundaries, [&](const Boundary& boundary, std::uint32_t e) {
+        if (boundary.first != 0) {
+            if (e > 0) roots[first].range.hi = e;
+            first = boundary.first - 1u;
+            roots[first].range.lo = e;
+            roots[first].key = boundary.length == 1;
         }
-    }
+        pairsof[first] += boundary.second != 0;
+    });
     if (count > 0) roots[first].range.hi = count;
-    if (!pairs.empty() && pairs.back().range.hi == 0) pairs.back().range.hi = count;
-    buildroots(pairs, firsts);
+    std::size_t slots = 0;
+    for (std::uint32_t syllable = 0; syllable < SYLLABLECOUNT; ++syllable) {
+        if (pairsof[syllable] == 0) continue;
+        const std::size_t size = std::bit_ceil(pairsof[syllable] + pairsof[syllable] / 2 + 1);
+        roots[syllable].table = static_cast<std::uint32_t>(slots);
+        roots[syllable].mask = static_cast<std::uint16_t>(size - 1);
+        slots += size;
+    }
+    dictionary.pairs.assign(slots, Pair{});
+    Pair* open = nullptr;  // the pair whose range the next boundary ends
+    eachboundary(boundaries, [&](const Boundary& boundary, std::uint32_t e) {
+        if (open) open->range.hi = e;
+        open = nullptr;
+        if (boundary.first != 0) first = boundary.first - 1u;
+        if (boundary.second != 0) {
+            open = &pairslot(roots[first], boundary.second - 1u);
+            *open = {boundary.second, boundary.length == 2, {e, 0}};
+        }
+    });
+    if (open) open->range.hi = count;
 }
 
 // Gives back what the index before held: its mapping, the roots, the pairs
