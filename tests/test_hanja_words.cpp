@@ -13,6 +13,7 @@
 
 #include "ground/settings.h"
 #include "hanja/words.h"
+#include "owndictionary.h"
 
 namespace {
 
@@ -26,19 +27,7 @@ std::vector<std::uint16_t> numbers(const std::string& hangul) {
     return out;
 }
 
-struct Words : testing::Test {
-    std::string path;
-    void load(const std::string& text) {
-        if (!path.empty()) unlink(path.c_str());
-        char name[] = "/tmp/tarvik-words-XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        path = name;
-        ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        close(fd);
-        const char* files[] = {path.c_str()};
-        wordsload(files, 1);
-    }
+struct Words : testing::Test, OwnDictionary {
     void SetUp() override {
         Settings = SettingsRecord{};
         Settings.utf8 = 1;
@@ -46,7 +35,6 @@ struct Words : testing::Test {
         // and an entry whose word is no Hanja (not a key)
         load("한국어:韓國語:\n한:韓:\n가나다라:가나다羅:\n한국:韓國:\n한국:漢局:\n가나:家那:\n");
     }
-    void TearDown() override { unlink(path.c_str()); }
     WordNode walk(const std::string& hangul) {
         WordNode node = WORDROOT;
         for (std::uint16_t s : numbers(hangul)) node = wordstep(node, s);

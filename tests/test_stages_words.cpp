@@ -1,8 +1,6 @@
 // The word stage in-process: the words of a line's runs, each at its own
 // pieces.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -10,25 +8,14 @@
 #include "ground/settings.h"
 #include "hangul/line.h"
 #include "hanja/words.h"
+#include "owndictionary.h"
 #include "roman/scanner.h"
 #include "stages/wordstage.h"
 
 namespace {
 
-struct WordStage : testing::Test {
-    std::string path;
+struct WordStage : testing::Test, OwnDictionary {
     Line line;
-    void load(const std::string& text) {
-        if (!path.empty()) unlink(path.c_str());
-        char name[] = "/tmp/tarvik-stage-XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        path = name;
-        ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        close(fd);
-        const char* files[] = {path.c_str()};
-        wordsload(files, 1);
-    }
     void SetUp() override {
         Settings = SettingsRecord{};
         Settings.capon = 1;
@@ -37,7 +24,6 @@ struct WordStage : testing::Test {
         cutprepare();
         load("한국:韓國:\n한국어:韓國語:\n국어:國語:\n가나:家那:\n");
     }
-    void TearDown() override { unlink(path.c_str()); }
     // The line's word lines: each its first piece, its syllables and its words.
     std::string words(const std::string& text) {
         cutline(line, text.c_str(), static_cast<int>(text.size()));

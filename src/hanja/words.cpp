@@ -343,6 +343,15 @@ Boundary boundaryof(const Entry& entry, std::uint32_t at) {
             static_cast<std::uint16_t>(entry.length >= 2 ? syllablecode(entry, 1) : 0), entry.length};
 }
 
+// The boundaries among count entries, by their places from the first.
+std::vector<Boundary> boundariesof(const Entry* entries, std::size_t count) {
+    std::vector<Boundary> list;
+    list.reserve(count / 2);
+    for (std::size_t e = 0; e < count; ++e)
+        if (entries[e].shared < 2) list.push_back(boundaryof(entries[e], static_cast<std::uint32_t>(e)));
+    return list;
+}
+
 // The key before, while a file's lines are read: its syllables are known
 // to be such, and the file is in order while no key sorts before it.
 struct Reading {
@@ -407,9 +416,7 @@ void readlines(Part& part) {
     part.count = static_cast<std::size_t>(out - part.out);
     part.sorted = reading.sorted;
     part.entry = entry;
-    part.boundaries.reserve(part.count / 2);
-    for (std::size_t e = 0; e < part.count; ++e)
-        if (part.out[e].shared < 2) part.boundaries.push_back(boundaryof(part.out[e], static_cast<std::uint32_t>(e)));
+    part.boundaries = boundariesof(part.out, part.count);
     // The room of the lines that gave no entry is filled with the part's
     // last entry again, so that the parts' entries follow each other where
     // they are, with none to move: a word repeated for a key is left out of
@@ -501,10 +508,10 @@ std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
     return parts;
 }
 
-// Moves the part's entries to follow the file's, where lines that gave
-// none left room behind, and its boundaries with them; the first entry's
-// shape is taken against the file's key before it.  Gives whether the two
-// are in order.
+// Makes the part's entries follow the file's, moved only where a part
+// before gave none and left its room empty, and keeps its boundaries; the
+// first entry's shape is taken against the file's key before it.  Gives
+// whether the two are in order.
 bool joinpart(Loading& loading, std::size_t first, Part& part) {
     if (part.count == 0) return true;
     Entries& entries = loading.entries;
@@ -532,10 +539,6 @@ bool joinpart(Loading& loading, std::size_t first, Part& part) {
 // whether a line that is no comment has a key before a colon.
 bool readtext(const char* from, const char* to, Loading& loading) {
     const std::size_t first = loading.entries.size();
-    // The comments that open a file (the system dictionary's licence) give
-    // no entry; the parts begin after them, so that they leave no room
-    // between the parts' entries, which would have to be closed up.
-    while (from < to && from[0] == '#') from = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from))) + 1;
     std::vector<Part> parts = cutparts(from, to, loading.entries);
     std::vector<std::thread> threads;
     // A part for which no thread can be had is read here, after the first.
@@ -675,11 +678,8 @@ void sortentries(Loading& loading) {
     }
     if (!moved) return;
     reshape(loading.entries);
-    std::vector<Boundary> list;
-    for (std::size_t e = 0; e < loading.entries.size(); ++e)
-        if (loading.entries[e].shared < 2) list.push_back(boundaryof(loading.entries[e], static_cast<std::uint32_t>(e)));
     loading.boundaries.clear();
-    loading.boundaries.push_back({std::move(list), 0, 0});
+    loading.boundaries.push_back({boundariesof(loading.entries.data(), loading.entries.size()), 0, 0});
 }
 
 // Pairs of syllables looked up lately and their nodes, -1 for none: a

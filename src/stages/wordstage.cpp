@@ -57,8 +57,8 @@ void findwords(Line& line) {
     line.words = 0;
     numberpieces(line);
     // The first two steps of every walk of the line are made for all its
-    // pieces before any walk goes on (some for pieces that a word takes):
-    // made together, their reads of the index overlap.
+    // pairs of syllables before any walk goes on (some for pieces that a
+    // word takes): made together, their reads of the index overlap.
     wordpairs(numbers, pairsat, paircount, pairs);
     for (int i = 0; i + 1 < line.count;) {
         WordNode key = -1;
