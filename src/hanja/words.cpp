@@ -75,6 +75,7 @@ struct Boundary {
     std::uint16_t first;   // its first syllable's code where it shares none with the key before, else 0
     std::uint16_t second;  // its second syllable's code, 0 for a key of one
     std::uint16_t length;
+    std::uint32_t thirds;  // the signature of the third syllables of its pair's range (Pair)
 };
 struct Loading {
     Entries entries;
@@ -104,24 +105,34 @@ struct Range {
     std::uint32_t lo;
     std::uint32_t hi;  // 0 for none
 };
-// A first syllable's range, and the hash table of the second syllables
-// that follow it: its slots from table on, a power of two of them, at most
-// two thirds used.  Each first syllable's table lies apart, so that the
-// tables of common syllables stay in the cache.
+// A first syllable's hash table of the second syllables that follow it:
+// its slots from table on, a power of two of them, at most two thirds used.
+// Each first syllable's table lies apart, so that the tables of common
+// syllables stay in the cache; its range is kept apart too (firsts), read
+// only for the words of the syllable alone.
 struct Root {
-    Range range;
     std::uint32_t table;
     std::uint16_t mask;  // the slots' number less one
     bool key;            // the syllable alone is a key
+    bool any;            // some key begins with it
 };
+// A slot of the hash tables, in eight bytes, so that the tables stay in the
+// second-level cache; the end of its range is kept apart (pairends), read
+// only where a walk goes on from the pair.  A signature of the syllables
+// that follow the two in longer keys ends most walks on from a pair with no
+// search of its range.
+constexpr unsigned THIRDBITS = 21;
 struct Pair {
-    std::uint16_t second;  // the second syllable plus one; 0 for an empty slot
-    bool key;              // the two syllables alone are a key
-    Range range;
+    std::uint64_t second : 14;  // the second syllable plus one; 0 for an empty slot
+    std::uint64_t key : 1;      // the two syllables alone are a key
+    std::uint64_t lo : 28;      // where its range begins
+    std::uint64_t thirds : THIRDBITS;  // thirdbit() of each third syllable of its keys
 };
+static_assert(sizeof(Pair) == 8);
 struct WordIndex {
     Entries entries;
     std::vector<Pair> pairs;
+    std::vector<std::uint32_t> pairends;  // by slot: where its range ends
     const char* text = nullptr;  // the mapped file or buffer
     std::vector<char> buffer;    // the files where they are read, not mapped
     void* mapped = nullptr;
@@ -129,13 +140,15 @@ struct WordIndex {
 };
 
 WordIndex dictionary;
-Root roots[SYLLABLECOUNT];  // by first syllable
+Root roots[SYLLABLECOUNT];     // by first syllable
+Range firsts[SYLLABLECOUNT];  // by first syllable: its range
 WordNode found = -1;        // the key's node that the last wordmatch() found
 
 // A node, held in one integer: its depth, whether its syllables are a key,
 // and its range; at depth 1 its syllable in place of its range, since the
-// step on looks the pair up rather than search the range.  A node is never
-// negative, and only the root is 0.
+// step on looks the pair up rather than search the range, and at depth 2
+// its pair's slot, which keeps the signature of the step on.  A node is
+// never negative, and only the root is 0.
 constexpr WordNode DEPTHMASK = 31;  // walks go no deeper
 constexpr WordNode NODEKEY = 32;
 constexpr int LOSHIFT = 6, HISHIFT = 34;
@@ -150,11 +163,22 @@ std::uint32_t nodedepth(WordNode node) { return static_cast<std::uint32_t>(node 
 std::uint32_t nodelo(WordNode node) { return static_cast<std::uint32_t>(node >> LOSHIFT & RANGEMASK); }
 std::uint32_t nodehi(WordNode node) { return static_cast<std::uint32_t>(node >> HISHIFT & RANGEMASK); }
 
+// Where a node's range begins, which needs no read of where it ends.
+std::uint32_t nodefirst(WordNode node) {
+    if (nodedepth(node) == 1) return firsts[nodelo(node)].lo;
+    if (nodedepth(node) == 2) return static_cast<std::uint32_t>(dictionary.pairs[nodelo(node)].lo);
+    return nodelo(node);
+}
+
 // The entries of a node's range.
 Range noderange(WordNode node) {
-    if (nodedepth(node) == 1) return roots[nodelo(node)].range;
+    if (nodedepth(node) == 1) return firsts[nodelo(node)];
+    if (nodedepth(node) == 2) return {static_cast<std::uint32_t>(dictionary.pairs[nodelo(node)].lo), dictionary.pairends[nodelo(node)]};
     return {nodelo(node), nodehi(node)};
 }
+
+// The bit of a pair's signature that stands for a third syllable.
+std::uint32_t thirdbit(std::uint32_t syllable) { return 1u << (syllable * 0x9E3779B1u >> 16) % THIRDBITS; }
 
 // The word lists written so far, each made once: by a key's first entry,
 // one more than where its text begins in the store of texts, 0 while it is
@@ -338,17 +362,25 @@ std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
 }
 
 // The boundary of the entry at at, where it is one.
+// The bit of the entry's third syllable, 0 for a key of two or less.
+std::uint32_t thirdof(const Entry& entry) { return thirdbit(entry.code[0] - 1u) & (0u - (entry.length > 2 ? 1u : 0u)); }
+
 Boundary boundaryof(const Entry& entry, std::uint32_t at) {
     return {at, static_cast<std::uint16_t>(entry.shared == 0 ? syllablecode(entry, 0) : 0),
-            static_cast<std::uint16_t>(entry.length >= 2 ? syllablecode(entry, 1) : 0), entry.length};
+            static_cast<std::uint16_t>(entry.length >= 2 ? syllablecode(entry, 1) : 0), entry.length, thirdof(entry)};
 }
 
-// The boundaries among count entries, by their places from the first.
+// The boundaries among count entries, by their places from the first, each
+// with the signature of the entries up to the next.
 std::vector<Boundary> boundariesof(const Entry* entries, std::size_t count) {
     std::vector<Boundary> list;
     list.reserve(count / 2);
-    for (std::size_t e = 0; e < count; ++e)
-        if (entries[e].shared < 2) list.push_back(boundaryof(entries[e], static_cast<std::uint32_t>(e)));
+    for (std::size_t e = 0; e < count; ++e) {
+        if (entries[e].shared < 2)
+            list.push_back(boundaryof(entries[e], static_cast<std::uint32_t>(e)));
+        else if (!list.empty())  // sharing more, its third syllable is the key's before
+            list.back().thirds |= thirdof(entries[e]) & (0u - (entries[e].shared == 2 ? 1u : 0u));
+    }
     return list;
 }
 
@@ -508,6 +540,14 @@ std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
     return parts;
 }
 
+// The last boundary of those kept so far.
+Boundary& lastboundary(std::vector<Loading::Boundaries>& boundaries) {
+    auto part = boundaries.end();
+    do --part;
+    while (part->list.size() <= part->from);
+    return part->list.back();
+}
+
 // Makes the part's entries follow the file's, moved only where a part
 // before gave none and left its room empty, and keeps its boundaries; the
 // first entry's shape is taken against the file's key before it.  Gives
@@ -527,7 +567,15 @@ bool joinpart(Loading& loading, std::size_t first, Part& part) {
         *to = entryat(key, sharedbytes(key, previous) / 3, to[0].length);
         inorder = !keybefore(key, previous);
         from = 1;  // the part's first entry was taken against no key before
-        if (to->shared < 2) loading.boundaries.push_back({{boundaryof(*to, 0)}, 0, at});
+        // Which is always a boundary: its signature goes to the boundary
+        // that its entry now has, its own or one before.
+        const std::uint32_t thirds = part.boundaries[0].thirds;
+        if (to->shared < 2) {
+            loading.boundaries.push_back({{boundaryof(*to, 0)}, 0, at});
+            loading.boundaries.back().list[0].thirds |= thirds;
+        } else {
+            lastboundary(loading.boundaries).thirds |= thirds;
+        }
     }
     loading.boundaries.push_back({std::move(part.boundaries), from, at});
     return inorder;
@@ -712,7 +760,9 @@ Pair& pairslotfrom(const Root& root, std::uint32_t at, std::uint32_t second) {
 Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(root, pairhash(second) & root.mask, second); }
 
 // The node of the pair in a slot, -1 for an empty slot.
-WordNode pairnode(const Pair& pair) { return pair.second == 0 ? -1 : makenode(2, pair.key, pair.range.lo, pair.range.hi); }
+WordNode pairnode(const Pair& pair) {
+    return pair.second == 0 ? -1 : makenode(2, pair.key, static_cast<std::uint32_t>(&pair - dictionary.pairs.data()), 0);
+}
 
 // Calls visit with each boundary of the sorted entries, in order, and the
 // place of its entry.
@@ -733,14 +783,15 @@ void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32
     std::uint32_t first = 0;
     eachboundary(boundaries, [&](const Boundary& boundary, std::uint32_t e) {
         if (boundary.first != 0) {
-            if (e > 0) roots[first].range.hi = e;
+            if (e > 0) firsts[first].hi = e;
             first = boundary.first - 1u;
-            roots[first].range.lo = e;
+            firsts[first].lo = e;
             roots[first].key = boundary.length == 1;
+            roots[first].any = true;
         }
         pairsof[first] += boundary.second != 0;
     });
-    if (count > 0) roots[first].range.hi = count;
+    if (count > 0) firsts[first].hi = count;
     std::size_t slots = 0;
     for (std::uint32_t syllable = 0; syllable < SYLLABLECOUNT; ++syllable) {
         if (pairsof[syllable] == 0) continue;
@@ -750,17 +801,19 @@ void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32
         slots += size;
     }
     dictionary.pairs.assign(slots, Pair{});
-    Pair* open = nullptr;  // the pair whose range the next boundary ends
+    dictionary.pairends.assign(slots, 0);
+    std::uint32_t* open = nullptr;  // the end of the pair whose range the next boundary ends
     eachboundary(boundaries, [&](const Boundary& boundary, std::uint32_t e) {
-        if (open) open->range.hi = e;
+        if (open) *open = e;
         open = nullptr;
         if (boundary.first != 0) first = boundary.first - 1u;
         if (boundary.second != 0) {
-            open = &pairslot(roots[first], boundary.second - 1u);
-            *open = {boundary.second, boundary.length == 2, {e, 0}};
+            Pair& pair = pairslot(roots[first], boundary.second - 1u);
+            pair = {boundary.second, boundary.length == 2, e, boundary.thirds};
+            open = &dictionary.pairends[static_cast<std::size_t>(&pair - dictionary.pairs.data())];
         }
     });
-    if (open) open->range.hi = count;
+    if (open) *open = count;
 }
 
 // Gives back what the index before held: its mapping, the roots, the pairs
@@ -769,6 +822,7 @@ void unload() {
     if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
     if (!dictionary.entries.empty()) {
         std::memset(roots, 0, sizeof roots);
+        std::memset(firsts, 0, sizeof firsts);
         std::memset(pairsseen, 0, sizeof pairsseen);
     }
     dictionary = WordIndex{};
@@ -875,7 +929,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
     const std::uint32_t depth = nodedepth(node);
     if (depth == 0) {
         const Root& root = roots[syllable];
-        return root.range.hi == 0 ? -1 : makenode(1, root.key, syllable, 0);
+        return root.any ? makenode(1, root.key, syllable, 0) : -1;
     }
     if (depth == 1) {
         const Root& root = roots[nodelo(node)];
@@ -883,8 +937,10 @@ WordNode wordstep(WordNode node, unsigned syllable) {
         return pairnode(pairslot(root, syllable));
     }
     if (depth == DEPTHMASK) return -1;
-    const std::uint32_t code = syllable + 1, hi = nodehi(node);
-    const std::uint32_t lo = firstfrom(nodelo(node), hi, depth, code);
+    if (depth == 2 && !(dictionary.pairs[nodelo(node)].thirds & thirdbit(syllable))) return -1;
+    const Range range = noderange(node);
+    const std::uint32_t code = syllable + 1, hi = range.hi;
+    const std::uint32_t lo = firstfrom(range.lo, hi, depth, code);
     if (lo == hi || syllablecode(dictionary.entries[lo], depth) != code) return -1;
     const bool key = dictionary.entries[lo].length == depth + 1;
     return makenode(depth + 1, key, lo, firstfrom(lo, hi, depth, code + 1));
@@ -937,26 +993,26 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         nodes[i] = pairnode(pair);
         pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;
-        __builtin_prefetch(dictionary.entries.data() + pair.range.lo);
-        if (listat && pair.key) __builtin_prefetch(listat + pair.range.lo);
+        if (pair.thirds) __builtin_prefetch(dictionary.entries.data() + pair.lo);
+        if (listat && pair.key) __builtin_prefetch(listat + pair.lo);
     }
 }
 
 void wordprefetch(WordNode node) {
     if (!wordiskey(node) || !listat) return;
-    const std::uint32_t at = listat[noderange(node).lo];
+    const std::uint32_t at = listat[nodefirst(node)];
     if (at != 0) __builtin_prefetch(lists.data() + at - 1 - sizeof(std::uint32_t));
 }
 
 std::string_view wordsof(WordNode node) {
     if (!wordiskey(node)) return "";
-    const Range range = noderange(node);
+    const std::uint32_t first = nodefirst(node);
     if (!listat) {
         listat = static_cast<std::uint32_t*>(std::calloc(dictionary.entries.size(), sizeof *listat));
         if (!listat) fatal(1, "out of memory\n");
     }
-    if (listat[range.lo] == 0) makelist(range.lo, range.hi, nodedepth(node));
-    const char* text = lists.data() + listat[range.lo] - 1;
+    if (listat[first] == 0) makelist(first, noderange(node).hi, nodedepth(node));
+    const char* text = lists.data() + listat[first] - 1;
     std::uint32_t length;
     std::memcpy(&length, text - sizeof length, sizeof length);
     return {text, length};

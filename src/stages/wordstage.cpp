@@ -9,13 +9,17 @@
 namespace {
 
 // The modern syllable number of each piece of the line that is a syllable
-// with one, else -1: each is asked for by every word that may take it.
-int numbers[2 * LINESIZE];
-// The node of each piece's syllable and the next one's, -1 for none.
+// with one, else -1, and -1 after the last piece: each is asked for by
+// every word that may take it.
+int numbers[2 * LINESIZE + 1];
+// The node of the pair of syllables that begins at each piece of pairsat,
+// -1 for none.
 WordNode pairs[2 * LINESIZE];
-// The pieces whose syllable and the next one's both have a number.
+// The pieces whose syllable and the next one's both have a number, and of
+// those the ones where a key begins.
 int pairsat[2 * LINESIZE];
 int paircount = 0;
+int startsat[2 * LINESIZE];
 
 // The pieces' numbers, and the places of pairs, without a branch on what
 // each piece is, which text changes too often to predict: a piece of
@@ -27,23 +31,33 @@ void numberpieces(const Line& line) {
         const Piece& piece = line.piece[i];
         const unsigned number = keynumber(piece.value);  // any value's rows are in the tables
         const bool has = (piece.kind == PieceKind::SYLLABLE) & (number < MODERNSYLLABLES);
-        numbers[i] = has ? static_cast<int>(number) : -1;
-        pairs[i] = -1;
+        numbers[i] = static_cast<int>(number | (0u - static_cast<unsigned>(!has)));  // all ones, -1, for none
         pairsat[paircount] = i - 1;
         paircount += before & has;
         before = has;
     }
+    numbers[line.count] = -1;
 }
 
-// The longest key of two or more syllables that begins at piece i, walked
-// one syllable at a time from its first two until no key goes on: its
-// syllables, 0 for none, and its node.
-int longestkey(const Line& line, int i, WordNode& key) {
+// The places of pairs where a key begins, in order, into startsat, again
+// with no branch on each; gives their number.
+int startsof() {
+    int starts = 0;
+    for (int j = 0; j < paircount; ++j) {
+        startsat[starts] = pairsat[j];
+        starts += pairs[pairsat[j]] >= 0;
+    }
+    return starts;
+}
+
+// The longest key of two or more syllables that begins at piece i, a start,
+// walked one syllable at a time from its first two until no key goes on:
+// its syllables, 0 for none, and its node.
+int longestkey(int i, WordNode& key) {
     WordNode node = pairs[i];
-    if (node < 0) return 0;
     int longest = 0;
     if (wordiskey(node)) longest = 2, key = node;
-    for (int k = 2; k < WORDSYLLABLES && i + k < line.count && numbers[i + k] >= 0; ++k) {
+    for (int k = 2; k < WORDSYLLABLES && numbers[i + k] >= 0; ++k) {
         node = wordstep(node, static_cast<unsigned>(numbers[i + k]));
         if (node < 0) break;
         if (wordiskey(node)) longest = k + 1, key = node;
@@ -58,17 +72,19 @@ void findwords(Line& line) {
     numberpieces(line);
     // The first two steps of every walk of the line are made for all its
     // pairs of syllables before any walk goes on (some for pieces that a
-    // word takes): made together, their reads of the index overlap.
+    // word takes): made together, their reads of the index overlap.  Then
+    // only the places where a key begins are walked from.
     wordpairs(numbers, pairsat, paircount, pairs);
-    for (int i = 0; i + 1 < line.count;) {
+    const int starts = startsof();
+    int next = 0;  // the first piece that no word has taken
+    for (int j = 0; j < starts; ++j) {
+        const int i = startsat[j];
+        if (i < next) continue;
         WordNode key = -1;
-        const int syllables = longestkey(line, i, key);
-        if (syllables >= 2) {
-            line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
-            wordprefetch(key);  // for the writer
-            i += syllables;
-        } else {
-            ++i;
-        }
+        const int syllables = longestkey(i, key);
+        if (syllables < 2) continue;
+        line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
+        wordprefetch(key);  // for the writer
+        next = i + syllables;
     }
 }
