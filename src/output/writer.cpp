@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -258,55 +259,32 @@ void putpooled(PooledLine line) {
     took(line.length);
 }
 
-// The field of a word line into formatbuf: the syllables' spellings joined
-// with "-", padded as a syllable's; gives its length.
-std::size_t wordfield(const Line& line, const WordLine& word) {
-    char spellings[WORDSYLLABLES * (LONGESTSYLLABLE + 1)];
-    int n = 0;
+// The field of a word line at to: the syllables' spellings joined with
+// "-", padded as a syllable's; gives its end.  Each spelling is stored as
+// its eight packed bytes, of which its length counts: no byte of a
+// spelling is 0.  Made every time, from tables in the cache, for less than
+// a look for the field among those written would cost.
+char* putfield(const Line& line, const WordLine& word, char* to) {
+    char* const start = to;
     for (int k = 0; k < word.syllables; ++k) {
-        if (k) spellings[n++] = '-';
-        n += keytext(line.piece[word.first + k].value, spellings + n);
+        *to = '-';
+        to += k > 0;
+        const std::uint64_t spelling = keyspelling(line.piece[word.first + k].value);
+        std::memcpy(to, &spelling, sizeof spelling);
+        to += (std::bit_width(spelling) + 7) / 8;
     }
-    return spellingfield(spellings);
+    std::memcpy(to, "    ", 4);
+    if (to < start + 4) to = start + 4;
+    std::memcpy(to, "\t: ", 3);
+    return to + 3;
 }
 
-// The fields of word lines written lately, by their syllables' keys: text
-// repeats its words, and a field depends on the keys alone.  A table of a
-// cache line per field, by the keys' hash; a word of more syllables than a
-// slot keeps is spelled every time.
-constexpr int FIELDSYLLABLES = 4;
-struct FieldSeen {
-    std::uint16_t key[FIELDSYLLABLES];  // 0 past the word's syllables
-    std::uint8_t syllables;             // 0 for an empty slot
-    std::uint8_t length;
-    char text[64 - 2 * FIELDSYLLABLES - 2];
-};
-static_assert(FIELDSYLLABLES * (LONGESTSYLLABLE + 1) - 1 + sizeof "\t: " - 1 <= sizeof FieldSeen::text);
-constexpr int FIELDBITS = 10;
-alignas(64) FieldSeen fieldsseen[1 << FIELDBITS];
-
 // The word line of the word: its field, then the key's words; nothing where
-// no word is left.
+// no word is left.  The field goes where the listing copies its lines.
 void putwords(const Line& line, const WordLine& word) {
     const std::string_view words = wordsof(word.key);
     if (words.empty()) return;
-    if (word.syllables > FIELDSYLLABLES) {
-        put(formatbuf, wordfield(line, word));
-    } else {
-        std::uint16_t key[FIELDSYLLABLES] = {};
-        for (int k = 0; k < word.syllables; ++k) key[k] = line.piece[word.first + k].value;
-        std::uint64_t bits;
-        std::memcpy(&bits, key, sizeof bits);
-        FieldSeen& seen = fieldsseen[(bits * 0x9E3779B97F4A7C15u) >> (64 - FIELDBITS)];
-        if (seen.syllables != word.syllables || std::memcmp(seen.key, key, sizeof key) != 0) {
-            const std::size_t n = wordfield(line, word);
-            std::memcpy(seen.key, key, sizeof key);
-            seen.syllables = static_cast<std::uint8_t>(word.syllables);
-            seen.length = static_cast<std::uint8_t>(n);
-            std::memcpy(seen.text, formatbuf, n);
-        }
-        put(seen.text, seen.length);
-    }
+    took(static_cast<std::size_t>(putfield(line, word, outend()) - outend()));
     put(words.data(), words.size());
     putbyte('\n');
 }

@@ -84,7 +84,9 @@ void findwords(Line& line) {
         const int syllables = longestkey(i, key);
         if (syllables < 2) continue;
         line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
-        wordprefetch(key);  // for the writer
         next = i + syllables;
     }
+    // For the writer, once the walks are done: what the words' reads ask
+    // for first was asked for with the pairs, and is in the cache by now.
+    for (int w = 0; w < line.words; ++w) wordprefetch(line.word[w].key);
 }
