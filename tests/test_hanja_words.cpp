@@ -64,6 +64,16 @@ TEST_F(Words, StepsGoOnWhereAKeyDoes) {
     EXPECT_NE(walk("가나"), walk("한국"));
 }
 
+TEST_F(Words, BeginsIsForKeysOfTwoOrMore) {
+    EXPECT_TRUE(wordbegins(numbers("한")[0]));
+    EXPECT_TRUE(wordbegins(numbers("가")[0]));
+    EXPECT_FALSE(wordbegins(numbers("국")[0]));  // within keys, never first
+    EXPECT_FALSE(wordbegins(11172));
+    EXPECT_FALSE(wordbegins(0xFFFF));
+    load("한:韓:\n국:國:\n");  // keys of one alone
+    EXPECT_FALSE(wordbegins(numbers("한")[0]));
+}
+
 TEST_F(Words, MatchIsTheLongestKeyOfTwoOrMore) {
     struct Case {
         const char* hangul;

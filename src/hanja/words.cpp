@@ -141,6 +141,9 @@ struct WordIndex {
 
 WordIndex dictionary;
 Root roots[SYLLABLECOUNT];     // by first syllable
+// A bit for each first syllable of keys of two or more syllables, which
+// the roots hold as well: small enough to stay in the first-level cache.
+std::uint64_t pairfirsts[SYLLABLECOUNT / 64 + 1];
 Range firsts[SYLLABLECOUNT];  // by first syllable: its range
 WordNode found = -1;        // the key's node that the last wordmatch() found
 
@@ -798,6 +801,7 @@ void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32
         const std::size_t size = std::bit_ceil(pairsof[syllable] + pairsof[syllable] / 2 + 1);
         roots[syllable].table = static_cast<std::uint32_t>(slots);
         roots[syllable].mask = static_cast<std::uint16_t>(size - 1);
+        pairfirsts[syllable / 64] |= std::uint64_t{1} << syllable % 64;
         slots += size;
     }
     dictionary.pairs.assign(slots, Pair{});
@@ -823,6 +827,7 @@ void unload() {
     if (!dictionary.entries.empty()) {
         std::memset(roots, 0, sizeof roots);
         std::memset(firsts, 0, sizeof firsts);
+        std::memset(pairfirsts, 0, sizeof pairfirsts);
         std::memset(pairsseen, 0, sizeof pairsseen);
     }
     dictionary = WordIndex{};
@@ -996,6 +1001,11 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         if (pair.thirds) __builtin_prefetch(dictionary.entries.data() + pair.lo);
         if (listat && pair.key) __builtin_prefetch(listat + pair.lo);
     }
+}
+
+bool wordbegins(unsigned syllable) {
+    syllable = std::min(syllable, SYLLABLECOUNT);  // whose bit is 0: no branch on a piece that has no number
+    return pairfirsts[syllable / 64] >> syllable % 64 & 1;
 }
 
 void wordprefetch(WordNode node) {

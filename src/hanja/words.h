@@ -53,6 +53,11 @@ bool wordiskey(WordNode node);
 // (a NUL follows them); empty where the node is no key.
 std::string_view wordsof(WordNode node);
 
+// Whether a key of two syllables or more begins with the syllable (its
+// number, as for wordstep): a pair of syllables that begins with another
+// begins no key, asked with no look at the index.
+bool wordbegins(unsigned syllable);
+
 // Has the words of the key of node (one wordsof() has made before) asked
 // for, without waiting for them: a caller that knows a line's keys before
 // the line is written lets their reads overlap.  Changes nothing else.

@@ -15,8 +15,9 @@ int numbers[2 * LINESIZE + 1];
 // The node of the pair of syllables that begins at each piece of pairsat,
 // -1 for none.
 WordNode pairs[2 * LINESIZE];
-// The pieces whose syllable and the next one's both have a number, and of
-// those the ones where a key begins.
+// The pieces whose syllable and the next one's both have a number and
+// whose syllable begins keys of two or more, and of those the ones where a
+// key begins.
 int pairsat[2 * LINESIZE];
 int paircount = 0;
 int startsat[2 * LINESIZE];
@@ -26,7 +27,7 @@ int startsat[2 * LINESIZE];
 // another kind has its number made and dropped.
 void numberpieces(const Line& line) {
     paircount = 0;
-    bool before = false;  // the piece before has a number
+    bool before = false;  // the piece before has a number, one that begins keys
     for (int i = 0; i < line.count; ++i) {
         const Piece& piece = line.piece[i];
         const unsigned number = keynumber(piece.value);  // any value's rows are in the tables
@@ -34,7 +35,7 @@ void numberpieces(const Line& line) {
         numbers[i] = static_cast<int>(number | (0u - static_cast<unsigned>(!has)));  // all ones, -1, for none
         pairsat[paircount] = i - 1;
         paircount += before & has;
-        before = has;
+        before = has & wordbegins(number);
     }
     numbers[line.count] = -1;
 }
