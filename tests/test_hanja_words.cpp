@@ -337,14 +337,15 @@ namespace {
 // one dictionary is not taken for the next.
 TEST_F(Words, PairsOfALineAreTheWalksFirstTwoSteps) {
     const std::vector<std::uint16_t> text = numbers("한국어가나한국");
-    const std::vector<int> syllables(text.begin(), text.end());
+    std::vector<int> syllables(text.begin(), text.end());
+    syllables.push_back(-1);  // no syllable after the last pair
     const auto check = [&](const char* what) {
-        std::vector<int> at(syllables.size() - 1);
+        std::vector<int> at(text.size() - 1);
         for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
-        std::vector<WordNode> nodes(syllables.size() - 1);
+        std::vector<WordNode> nodes(text.size() - 1);
         for (int round = 0; round < 2; ++round) {  // the second from pairs seen
             wordpairs(syllables.data(), at.data(), static_cast<int>(at.size()), nodes.data());
-            for (std::size_t i = 0; i + 1 < syllables.size(); ++i)
+            for (std::size_t i = 0; i + 1 < text.size(); ++i)
                 ASSERT_EQ(nodes[i], wordstep(wordstep(WORDROOT, text[i]), text[i + 1])) << what << " at " << i;
         }
     };

@@ -998,7 +998,15 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         nodes[i] = pairnode(pair);
         pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;
-        if (pair.thirds) __builtin_prefetch(dictionary.entries.data() + pair.lo);
+        // The walk on from the pair searches its range where the next
+        // syllable passes its signature: the range's end and its first
+        // entries are asked for then.
+        const int third = syllables[i + 2];
+        if (third >= 0 && (pair.thirds & thirdbit(static_cast<std::uint32_t>(third)))) {
+            __builtin_prefetch(&dictionary.pairends[static_cast<std::size_t>(&pair - dictionary.pairs.data())]);
+            const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(range + 64 * line);
+        }
         if (listat && pair.key) __builtin_prefetch(listat + pair.lo);
     }
 }
