@@ -343,7 +343,7 @@ TEST_F(Words, PairsOfALineAreTheWalksFirstTwoSteps) {
         std::vector<int> at(text.size() - 1);
         for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
         std::vector<WordNode> nodes(text.size() - 1);
-        for (int round = 0; round < 2; ++round) {  // the second from pairs seen
+        for (int round = 0; round < 2; ++round) {  // the same again
             wordpairs(syllables.data(), at.data(), static_cast<int>(at.size()), nodes.data());
             for (std::size_t i = 0; i + 1 < text.size(); ++i)
                 ASSERT_EQ(nodes[i], wordstep(wordstep(WORDROOT, text[i]), text[i + 1])) << what << " at " << i;

@@ -733,21 +733,6 @@ void sortentries(Loading& loading) {
     loading.boundaries.push_back({boundariesof(loading.entries.data(), loading.entries.size()), 0, 0});
 }
 
-// Pairs of syllables looked up lately and their nodes, -1 for none: a
-// table small enough to stay in the cache, where those of the first
-// syllables are not, and text repeats its pairs.  Forgotten at each load.
-struct PairSeen {
-    std::uint32_t syllables;  // pairof(), 0 for none
-    WordNode node;
-};
-constexpr int SEENBITS = 12;
-PairSeen pairsseen[1 << SEENBITS];
-
-std::uint32_t pairof(int first, int second) {
-    return static_cast<std::uint32_t>(first) * SYLLABLECOUNT + static_cast<std::uint32_t>(second) + 1;
-}
-std::size_t seenat(int first, int second) { return (pairof(first, second) * 0x9E3779B1u) >> (32 - SEENBITS); }
-
 // Where the second syllable's slot is first looked for in the hash table of
 // the first one's root.
 std::uint32_t pairhash(std::uint32_t second) { return second * 0x9E3779B1u >> 16; }
@@ -820,15 +805,14 @@ void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32
     if (open) *open = count;
 }
 
-// Gives back what the index before held: its mapping, the roots, the pairs
-// seen and the lists made.
+// Gives back what the index before held: its mapping, the roots and the
+// lists made.
 void unload() {
     if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
     if (!dictionary.entries.empty()) {
         std::memset(roots, 0, sizeof roots);
         std::memset(firsts, 0, sizeof firsts);
         std::memset(pairfirsts, 0, sizeof pairfirsts);
-        std::memset(pairsseen, 0, sizeof pairsseen);
     }
     dictionary = WordIndex{};
     found = -1;
@@ -967,19 +951,13 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 const char* wordlist() { return wordsof(found).data(); }
 
 void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) {
-    // First each pair is looked for among those seen lately, and the first
-    // slot of each other one found and asked for, kept in nodes below
-    // PENDING; then those slots are read: few of them are in the cache.  So
-    // are the entries and the word list of each node found, asked for in
-    // turn.
+    // First the first slot of each pair is found and asked for, kept in
+    // nodes below PENDING; then those slots are read: few of them are in the
+    // cache.  So are the entries and the word list of each node found, asked
+    // for in turn.
     constexpr WordNode PENDING = -3;
     for (int j = 0; j < count; ++j) {
         const int i = at[j];
-        const PairSeen& seen = pairsseen[seenat(syllables[i], syllables[i + 1])];
-        if (seen.syllables == pairof(syllables[i], syllables[i + 1])) {
-            nodes[i] = seen.node;
-            continue;
-        }
         const Root& root = roots[syllables[i]];
         if (root.mask == 0) {
             nodes[i] = -1;
@@ -996,7 +974,6 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         const auto slot = static_cast<std::uint32_t>(PENDING - nodes[i]);
         const Pair& pair = pairslotfrom(root, slot, static_cast<std::uint32_t>(syllables[i + 1]));
         nodes[i] = pairnode(pair);
-        pairsseen[seenat(syllables[i], syllables[i + 1])] = {pairof(syllables[i], syllables[i + 1]), nodes[i]};
         if (nodes[i] < 0) continue;
         // The walk on from the pair searches its range where the next
         // syllable passes its signature: the range's end and its first
