@@ -364,10 +364,10 @@ std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
     return textcode(entry, depth);
 }
 
-// The boundary of the entry at at, where it is one.
 // The bit of the entry's third syllable, 0 for a key of two or less.
 std::uint32_t thirdof(const Entry& entry) { return thirdbit(entry.code[0] - 1u) & (0u - (entry.length > 2 ? 1u : 0u)); }
 
+// The boundary of the entry at at, where it is one.
 Boundary boundaryof(const Entry& entry, std::uint32_t at) {
     return {at, static_cast<std::uint16_t>(entry.shared == 0 ? syllablecode(entry, 0) : 0),
             static_cast<std::uint16_t>(entry.length >= 2 ? syllablecode(entry, 1) : 0), entry.length, thirdof(entry)};

@@ -264,6 +264,7 @@ void putpooled(PooledLine line) {
 // its eight packed bytes, of which its length counts: no byte of a
 // spelling is 0.  Made every time, from tables in the cache, for less than
 // a look for the field among those written would cost.
+static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + 4 + sizeof "\t: " <= sizeof formatbuf, "room past the output");
 char* putfield(const Line& line, const WordLine& word, char* to) {
     char* const start = to;
     for (int k = 0; k < word.syllables; ++k) {
