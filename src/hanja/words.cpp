@@ -139,7 +139,9 @@ struct WordIndex {
     std::size_t mappedsize = 0;
 };
 
-WordIndex dictionary;
+// Never destroyed: at exit the system takes the memory back whole, where
+// freeing it would unmap its large blocks one by one.
+WordIndex& dictionary = *new WordIndex;
 Root roots[SYLLABLECOUNT];     // by first syllable
 // A bit for each first syllable of keys of two or more syllables, which
 // the roots hold as well: small enough to stay in the first-level cache.
