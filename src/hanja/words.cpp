@@ -894,11 +894,14 @@ void makelist(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth) {
         out = end;
     }
     *out = '\0';
-    // In the store: the text's length, then the text and its NUL.
+    // In the store: the text's length, then the text and its NUL; the
+    // store ends in WORDSREADABLE bytes more.
     const auto length = static_cast<std::uint32_t>(out - wordtext);
+    if (!lists.empty()) lists.resize(lists.size() - WORDSREADABLE);
     listat[lo] = static_cast<std::uint32_t>(lists.size() + sizeof length + 1);
     lists.insert(lists.end(), reinterpret_cast<const char*>(&length), reinterpret_cast<const char*>(&length + 1));
     lists.insert(lists.end(), wordtext, out + 1);
+    lists.resize(lists.size() + WORDSREADABLE);
 }
 
 }  // namespace

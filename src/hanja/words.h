@@ -2,6 +2,7 @@
 // libhangul's Hanja dictionary, read into an index in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -50,7 +51,10 @@ WordNode wordstep(WordNode node, unsigned syllable);
 bool wordiskey(WordNode node);
 
 // The words of that key, as wordlist() gives those of the key found last
-// (a NUL follows them); empty where the node is no key.
+// (a NUL follows them); empty where the node is no key.  Where they are
+// not empty, WORDSREADABLE bytes from their start can be read, however few
+// the words, so that a short list is copied in one fixed-size copy.
+constexpr std::size_t WORDSREADABLE = 64;
 std::string_view wordsof(WordNode node);
 
 // Whether a key of two syllables or more begins with the syllable (its

@@ -264,7 +264,8 @@ void putpooled(PooledLine line) {
 // its eight packed bytes, of which its length counts: no byte of a
 // spelling is 0.  Made every time, from tables in the cache, for less than
 // a look for the field among those written would cost.
-static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + 4 + sizeof "\t: " <= sizeof formatbuf, "room past the output");
+static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + 4 + sizeof "\t: " + WORDSREADABLE <= sizeof formatbuf,
+              "room past the output for a word line's field and a short list's copy");
 char* putfield(const Line& line, const WordLine& word, char* to) {
     char* const start = to;
     for (int k = 0; k < word.syllables; ++k) {
@@ -281,11 +282,21 @@ char* putfield(const Line& line, const WordLine& word, char* to) {
 }
 
 // The word line of the word: its field, then the key's words; nothing where
-// no word is left.  The field goes where the listing copies its lines.
+// no word is left.  The field, and a short list, go where the listing
+// copies its lines.
 void putwords(const Line& line, const WordLine& word) {
     const std::string_view words = wordsof(word.key);
     if (words.empty()) return;
-    took(static_cast<std::size_t>(putfield(line, word, outend()) - outend()));
+    char* const to = putfield(line, word, outend());
+    if (words.size() < WORDSREADABLE) [[likely]] {
+        // whole, in a copy of a fixed size, for less than a call of memcpy
+        // on a length that changes from one word to the next
+        std::memcpy(to, words.data(), WORDSREADABLE);
+        to[words.size()] = '\n';
+        took(static_cast<std::size_t>(to + words.size() + 1 - outend()));
+        return;
+    }
+    took(static_cast<std::size_t>(to - outend()));
     put(words.data(), words.size());
     putbyte('\n');
 }
