@@ -185,6 +185,14 @@ Range noderange(WordNode node) {
 // The bit of a pair's signature that stands for a third syllable.
 std::uint32_t thirdbit(std::uint32_t syllable) { return 1u << (syllable * 0x9E3779B1u >> 16) % THIRDBITS; }
 
+// Whether a key may go on from the pair with the syllable: its signature
+// has the syllable's bit.
+bool mayfollow(const Pair& pair, std::uint32_t syllable) { return (pair.thirds & thirdbit(syllable)) != 0; }
+
+// The place of a pair's slot among all the tables', which the arrays kept
+// apart from the slots are indexed by.
+std::uint32_t slotof(const Pair& pair) { return static_cast<std::uint32_t>(&pair - dictionary.pairs.data()); }
+
 // The word lists written so far, each made once: by a key's first entry,
 // one more than where its text begins in the store of texts, 0 while it is
 // not made.  Allocated zeroed on the first word list, so that only the
@@ -751,7 +759,7 @@ Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(roo
 
 // The node of the pair in a slot, -1 for an empty slot.
 WordNode pairnode(const Pair& pair) {
-    return pair.second == 0 ? -1 : makenode(2, pair.key, static_cast<std::uint32_t>(&pair - dictionary.pairs.data()), 0);
+    return pair.second == 0 ? -1 : makenode(2, pair.key, slotof(pair), 0);
 }
 
 // Calls visit with each boundary of the sorted entries, in order, and the
@@ -801,7 +809,7 @@ void buildranges(const std::vector<Loading::Boundaries>& boundaries, std::uint32
         if (boundary.second != 0) {
             Pair& pair = pairslot(roots[first], boundary.second - 1u);
             pair = {boundary.second, boundary.length == 2, e, boundary.thirds};
-            open = &dictionary.pairends[static_cast<std::size_t>(&pair - dictionary.pairs.data())];
+            open = &dictionary.pairends[slotof(pair)];
         }
     });
     if (open) *open = count;
@@ -931,7 +939,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
         return pairnode(pairslot(root, syllable));
     }
     if (depth == DEPTHMASK) return -1;
-    if (depth == 2 && !(dictionary.pairs[nodelo(node)].thirds & thirdbit(syllable))) return -1;
+    if (depth == 2 && !mayfollow(dictionary.pairs[nodelo(node)], syllable)) return -1;
     const Range range = noderange(node);
     const std::uint32_t code = syllable + 1, hi = range.hi;
     const std::uint32_t lo = firstfrom(range.lo, hi, depth, code);
@@ -984,8 +992,8 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         // syllable passes its signature: the range's end and its first
         // entries are asked for then.
         const int third = syllables[i + 2];
-        if (third >= 0 && (pair.thirds & thirdbit(static_cast<std::uint32_t>(third)))) {
-            __builtin_prefetch(&dictionary.pairends[static_cast<std::size_t>(&pair - dictionary.pairs.data())]);
+        if (third >= 0 && mayfollow(pair, static_cast<std::uint32_t>(third))) {
+            __builtin_prefetch(&dictionary.pairends[slotof(pair)]);
             const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo);
             for (int line = 0; line < 4; ++line) __builtin_prefetch(range + 64 * line);
         }

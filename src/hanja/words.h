@@ -70,8 +70,7 @@ void wordprefetch(WordNode node);
 // The node of each pair of syllables (numbers as for wordstep) that
 // begins at one of the count places in at, its syllable and the next both
 // syllables, and the one after them a syllable's number or -1, into nodes
-// at that place: what wordstep from the root gives
-// for the two, -1 where no key begins with them.  Made for all of them at
-// once, their reads of memory overlap, and what the walks on from the
-// nodes read is on its way.
+// at that place: what wordstep from the root gives for the two, -1 where
+// no key begins with them.  Made for all of them at once, their reads of
+// memory overlap, and what the walks on from the nodes read is on its way.
 void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes);

@@ -262,8 +262,8 @@ void putpooled(PooledLine line) {
 // The field of a word line at to: the syllables' spellings joined with
 // "-", padded as a syllable's; gives its end.  Each spelling is stored as
 // its eight packed bytes, of which its length counts: no byte of a
-// spelling is 0.  Made every time, from tables in the cache, for less than
-// a look for the field among those written would cost.
+// spelling is 0.  Made for every word line: a few instructions on tables
+// that are in the cache.
 static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + 4 + sizeof "\t: " + WORDSREADABLE <= sizeof formatbuf,
               "room past the output for a word line's field and a short list's copy");
 char* putfield(const Line& line, const WordLine& word, char* to) {

@@ -16,10 +16,10 @@ int numbers[2 * LINESIZE + 1];
 // -1 for none.
 WordNode pairs[2 * LINESIZE];
 // The pieces whose syllable and the next one's both have a number and
-// whose syllable begins keys of two or more, and of those the ones where a
-// key begins.
+// whose syllable begins keys of two or more.
 int pairsat[2 * LINESIZE];
 int paircount = 0;
+// Of those, the ones where a key begins.
 int startsat[2 * LINESIZE];
 
 // The pieces' numbers, and the places of pairs, without a branch on what
