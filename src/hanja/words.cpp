@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -518,12 +519,12 @@ std::size_t countlines(const char* from, const char* to) {
 }
 
 // The text from from up to to cut into parts at line starts, none shorter
-// than PARTSIZE, where a thread would cost more than it saves.  By the
-// text's size alone, so that a text is read the same way on any machine.
-// Each part has room for its lines' entries from out on, which points into
-// room for all of them.
-constexpr std::size_t PARTSIZE = 1 << 20;
-constexpr std::size_t MOSTPARTS = 8;
+// than PARTSIZE, where handing a part on would cost more than it saves.
+// By the text's size alone, so that a text is read the same way on any
+// machine.  Each part has room for its lines' entries from out on, which
+// points into room for all of them.
+constexpr std::size_t PARTSIZE = 1 << 18;
+constexpr std::size_t MOSTPARTS = 64;
 std::vector<Part> cutparts(const char* from, const char* to, Entries& entries) {
     const auto size = static_cast<std::size_t>(to - from);
     const std::size_t count = std::max<std::size_t>(1, std::min(size / PARTSIZE, MOSTPARTS));
@@ -594,26 +595,52 @@ bool joinpart(Loading& loading, std::size_t first, Part& part) {
     return inorder;
 }
 
+// The parts of a text, taken one at a time by whichever thread is free:
+// a thread that the system starts late finds the parts read by the others
+// rather than holding up the load.  Shared with the threads, which may
+// outlive the load while they have not run.
+struct Queue {
+    std::atomic<std::size_t> next{0};  // the first part no thread has taken
+    std::atomic<std::size_t> done{0};  // the parts read
+    Part* parts = nullptr;
+    std::size_t count = 0;
+};
+constexpr std::size_t MOSTHELPERS = 7;  // more only wait on each other's faults of fresh memory
+
+// Reads parts from the queue until none is left.
+void takeparts(Queue& queue) {
+    for (std::size_t k; (k = queue.next.fetch_add(1, std::memory_order_relaxed)) < queue.count;) {
+        readlines(queue.parts[k]);
+        queue.done.fetch_add(1, std::memory_order_release);
+    }
+}
+
 // Reads the lines from from up to to, the last one ending in a newline, as
-// one file's into loading: in parts, each on a thread of its own but the
-// first where there are processors for them, joined in order.  Gives
-// whether a line that is no comment has a key before a colon.
+// one file's into loading: in parts, here and on threads that help where
+// there are processors for them, joined in order.  Gives whether a line
+// that is no comment has a key before a colon.
 bool readtext(const char* from, const char* to, Loading& loading) {
     const std::size_t first = loading.entries.size();
     std::vector<Part> parts = cutparts(from, to, loading.entries);
-    std::vector<std::thread> threads;
-    // A part for which no thread can be had is read here, after the first.
-    std::size_t aside = processors() > 1 ? parts.size() : 1;
-    for (std::size_t k = 1; k < aside; ++k) {
+    const auto queue = std::make_shared<Queue>();
+    queue->parts = parts.data();
+    queue->count = parts.size();
+    const std::size_t helpers = std::min({processors() - 1, parts.size() - 1, MOSTHELPERS});
+    for (std::size_t k = 0; k < helpers; ++k) {
         try {
-            threads.emplace_back(readlines, std::ref(parts[k]));
+            std::thread([queue] { takeparts(*queue); }).detach();
         } catch (const std::system_error&) {
-            aside = k;
+            break;  // the parts are read all the same, by fewer threads
         }
     }
-    readlines(parts[0]);
-    for (std::size_t k = aside; k < parts.size(); ++k) readlines(parts[k]);
-    for (std::thread& thread : threads) thread.join();
+    takeparts(*queue);
+    // The last parts taken are being read: a short wait, in which sleeping
+    // would cost more than it saves.
+    while (queue->done.load(std::memory_order_acquire) < parts.size()) {
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+    }
     bool sorted = true, entry = false;
     for (Part& part : parts) {
         sorted = joinpart(loading, first, part) && part.sorted && sorted;
