@@ -283,19 +283,19 @@ std::string sortedlines(const std::string& first, std::size_t size, unsigned see
     return text;
 }
 
-// A file of two to three MiB is read in two parts cut at the first line
-// end from its middle on.  Here each part is in order and the second's
-// keys come before the first's: the file is out of order only where the
-// parts meet, and must still be sorted.
+// A file of two MiB and less than a quarter more is read in eight parts,
+// one of them cut at the first line end from its middle on.  Here each
+// half is in order and the second's keys come before the first's: the
+// file is out of order only where two parts meet, and must still be sorted.
 TEST_F(Words, PartsInOrderThatMeetOutOfOrderAreSorted) {
-    const std::string later = sortedlines("가가나", 1200000, 1), earlier = sortedlines("가가가", 1300000, 2);
+    const std::string later = sortedlines("가가나", 1000000, 1), earlier = sortedlines("가가가", 1100000, 2);
     const std::size_t last = later.size() - later.rfind('\n', later.size() - 2) - 1;  // its last line's bytes
     // a comment first, of the length that puts the middle in that last line
     std::size_t header = earlier.size() - later.size() + last;
     const std::string text = "#" + std::string(header - 2, 'y') + "\n" + later + earlier;
     ASSERT_GE(text.size() / 2 + 1, header + later.size() - last);
     ASSERT_LT(text.size() / 2, header + later.size());
-    ASSERT_EQ(text.size() >> 20, 2u);
+    ASSERT_EQ(text.size() >> 18, 8u);
     load(text);
     for (const auto& [key, list] : ownwords(text)) {
         std::string joined;
