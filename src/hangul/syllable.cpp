@@ -76,6 +76,30 @@ static_assert(rowcount(nathjamo) == rowsof(nathjamounicode) && rowcount(seoxnath
 
 extern constexpr JamoRows jamorows = kindrows();
 
+namespace {
+
+// No share is above NOTMODERN, so that two of them fit the sixteen bits of
+// a part.
+constexpr bool sharesfit(const JamoRows& rows) {
+    for (const auto& kind : rows.row)
+        for (const JamoRow& row : kind)
+            if (row.syllablepart > NOTMODERN) return false;
+    return 2 * NOTMODERN <= UINT16_MAX;
+}
+static_assert(sharesfit(jamorows));
+constexpr KeyNumberParts keynumberpartsof(const JamoRows& rows) {
+    KeyNumberParts parts{};
+    for (unsigned low = 0; low < KEYLOWROWS; ++low)
+        parts.initialvowel[low] =
+            static_cast<std::uint16_t>(rows.row[0][low & KEYROW].syllablepart + rows.row[1][low >> KEYVOWEL].syllablepart);
+    for (unsigned row = 0; row <= KEYROW; ++row) parts.final[row] = rows.row[2][row].syllablepart;
+    return parts;
+}
+
+}  // namespace
+
+extern constexpr KeyNumberParts keynumberparts = keynumberpartsof(jamorows);
+
 int keytext(unsigned key, char* out) {
     const std::uint64_t spelling = keyspelling(key);
     int n = 0;

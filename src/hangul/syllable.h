@@ -84,10 +84,19 @@ inline std::uint64_t keyspelling(unsigned key) {
 // NUL-terminated; gives its length.
 int keytext(unsigned key, char* out);
 
+// The rows' shares of a key's number, the initial's and the vowel's
+// summed by the key's bits below its final: two reads where the rows take
+// three, for a number asked of every syllable of a line.
+constexpr unsigned KEYLOWROWS = 1u << KEYFINAL;
+struct KeyNumberParts {
+    std::uint16_t initialvowel[KEYLOWROWS];
+    std::uint16_t final[KEYROW + 1];
+};
+extern const KeyNumberParts keynumberparts;
+
 // Its number as a modern syllable, MODERNSYLLABLES or more for none.
 inline unsigned keynumber(unsigned key) {
-    return jamorows.row[0][key & KEYROW].syllablepart + jamorows.row[1][key >> KEYVOWEL & KEYROW].syllablepart +
-           jamorows.row[2][key >> KEYFINAL & KEYROW].syllablepart;
+    return keynumberparts.initialvowel[key & (KEYLOWROWS - 1)] + keynumberparts.final[key >> KEYFINAL & KEYROW];
 }
 
 // Room for the Hangul of a syllable: three jamo of three bytes and a NUL.
