@@ -1,0 +1,150 @@
+// The word index's shape, which its load (wordsload.cpp) builds and its
+// queries (words.cpp) read: the entries sorted by key, the ranges of first
+// syllables and the hash tables of the pairs that begin keys.  Only those
+// two files include it; others call what hanja/words.h declares.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wordindex {
+
+// The entries that count, each the offset in the text of its line, its
+// key's syllables up to a colon (its word right after it), and the
+// syllables it shares with the key before: in the files' order, then each
+// file's, while the files are read, and sorted by key after.  Longer keys
+// than a walk can reach keep a length that no walk does.
+constexpr std::uint32_t LONGKEY = 0xFFFF;
+constexpr std::uint32_t CODEDDEPTHS = 4;  // the syllables at depths 2 and 3 are kept in the entry
+struct Entry {
+    std::uint32_t offset;
+    std::uint16_t length;
+    std::uint16_t shared;
+    std::uint16_t code[CODEDDEPTHS - 2];  // the syllable codes at depths 2 and 3 (syllablecode)
+};
+// The entries, in room for one per line read, allocated and never written
+// where no entry came, so that room never used is never touched.
+struct Entries {
+    std::unique_ptr<Entry[]> room;
+    std::size_t count = 0, capacity = 0;
+    Entry* data() const { return room.get(); }
+    Entry* begin() const { return room.get(); }
+    Entry* end() const { return room.get() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    Entry& operator[](std::size_t i) const { return room[i]; }
+    // Room for n entries in all.
+    void reserve(std::size_t n) {
+        if (n <= capacity) return;
+        std::unique_ptr<Entry[]> more(new Entry[n]);
+        std::copy(begin(), end(), more.get());
+        room = std::move(more);
+        capacity = n;
+    }
+};
+
+constexpr unsigned SYLLABLECOUNT = 11172;
+
+// The index is the entries sorted by key: the keys that begin with the
+// syllables of a walk are a range of them, the one of those syllables
+// alone (if any) first.  A range is found by its first syllable in a table,
+// by its first two in a hash table, and deeper by a search of the range
+// before.  The text is the files as they are: a word runs up to its first
+// byte below 0x80, since an ideograph's UTF-8 has none.
+struct Range {
+    std::uint32_t lo;
+    std::uint32_t hi;  // 0 for none
+};
+// A first syllable's hash table of the second syllables that follow it:
+// its slots from table on, a power of two of them, at most two thirds used.
+// Each first syllable's table lies apart, so that the tables of common
+// syllables stay in the cache; its range is kept apart too (firsts), read
+// only for the words of the syllable alone.
+struct Root {
+    std::uint32_t table;
+    std::uint16_t mask;  // the slots' number less one
+    bool key;            // the syllable alone is a key
+    bool any;            // some key begins with it
+};
+// A slot of the hash tables, in eight bytes, so that the tables stay in the
+// second-level cache; the end of its range is kept apart (pairends), read
+// only where a walk goes on from the pair.  A signature of the syllables
+// that follow the two in longer keys ends most walks on from a pair with no
+// search of its range.
+constexpr unsigned THIRDBITS = 21;
+struct Pair {
+    std::uint64_t second : 14;  // the second syllable plus one; 0 for an empty slot
+    std::uint64_t key : 1;      // the two syllables alone are a key
+    std::uint64_t lo : 28;      // where its range begins
+    std::uint64_t thirds : THIRDBITS;  // thirdbit() of each third syllable of its keys
+};
+static_assert(sizeof(Pair) == 8);
+struct WordIndex {
+    Entries entries;
+    std::vector<Pair> pairs;
+    std::vector<std::uint32_t> pairends;  // by slot: where its range ends
+    const char* text = nullptr;  // the mapped file or buffer
+    std::vector<char> buffer;    // the files where they are read, not mapped
+    void* mapped = nullptr;
+    std::size_t mappedsize = 0;
+};
+
+// Never destroyed: at exit the system takes the memory back whole, where
+// freeing it would unmap its large blocks one by one.
+extern WordIndex& dictionary;
+extern Root roots[SYLLABLECOUNT];  // by first syllable
+// A bit for each first syllable of keys of two or more syllables, which
+// the roots hold as well: small enough to stay in the first-level cache.
+extern std::uint64_t pairfirsts[SYLLABLECOUNT / 64 + 1];
+extern Range firsts[SYLLABLECOUNT];  // by first syllable: its range
+
+// A range's ends are kept in 28 bits each.
+constexpr std::uint32_t MOSTENTRIES = (1u << 28) - 1;
+
+// The bit of a pair's signature that stands for a third syllable.
+inline std::uint32_t thirdbit(std::uint32_t syllable) { return 1u << (syllable * 0x9E3779B1u >> 16) % THIRDBITS; }
+
+// The place of a pair's slot among all the tables', which the arrays kept
+// apart from the slots are indexed by.
+inline std::uint32_t slotof(const Pair& pair) { return static_cast<std::uint32_t>(&pair - dictionary.pairs.data()); }
+
+// The number of the syllable whose three bytes of UTF-8 are at p.
+inline std::uint16_t syllableat(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint16_t>(((u[0] & 0x0F) << 12 | (u[1] & 0x3F) << 6 | (u[2] & 0x3F)) - 0xAC00);
+}
+
+// The syllable of the key of the entry, depth syllables on, plus one; 0
+// where the key ends before it.  The order of the entries of a range.
+inline std::uint32_t textcode(const Entry& entry, std::uint32_t depth) {
+    return entry.length <= depth ? 0 : syllableat(dictionary.text + entry.offset + 3 * depth) + 1u;
+}
+// The same from the entry where it keeps it: a search of a range reads
+// the entries side by side rather than their lines apart.
+inline std::uint32_t syllablecode(const Entry& entry, std::uint32_t depth) {
+    if (depth >= 2 && depth < CODEDDEPTHS) return entry.code[depth - 2];
+    return textcode(entry, depth);
+}
+
+// Where the second syllable's slot is first looked for in the hash table of
+// the first one's root.
+inline std::uint32_t pairhash(std::uint32_t second) { return second * 0x9E3779B1u >> 16; }
+
+// The slot of the second syllable in the hash table of the first one's
+// root, looked for from its slot at on, or the empty slot where it would
+// go.
+inline Pair& pairslotfrom(const Root& root, std::uint32_t at, std::uint32_t second) {
+    Pair* table = dictionary.pairs.data() + root.table;
+    while (table[at].second != 0 && table[at].second != second + 1) at = (at + 1) & root.mask;
+    return table[at];
+}
+inline Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(root, pairhash(second) & root.mask, second); }
+
+// Forgets what the queries keep of the index before: the key last found
+// and the word lists made.
+void forgetqueries();
+
+}  // namespace wordindex
