@@ -87,6 +87,8 @@ constexpr bool sharesfit(const JamoRows& rows) {
     return 2 * NOTMODERN <= UINT16_MAX;
 }
 static_assert(sharesfit(jamorows));
+
+// The shares of keynumber(), from the rows.
 constexpr KeyNumberParts keynumberpartsof(const JamoRows& rows) {
     KeyNumberParts parts{};
     for (unsigned low = 0; low < KEYLOWROWS; ++low)
