@@ -59,7 +59,6 @@ struct Loading {
     std::vector<Boundaries> boundaries;
 };
 
-
 // One character of UTF-8 at text: its code point, and its length in n; n
 // is 0 for an ill-formed sequence or the NUL.
 std::uint32_t decode(const unsigned char* text, int& n) {
