@@ -171,16 +171,23 @@ std::size_t appendfixed(std::size_t n, const char (&text)[N]) {
     return n + N - 1;
 }
 
-// "%-4s\t: " with the spelling: padded with blanks to four characters.
-// Spellings are a few letters long, copied byte by byte.
+// A field of the listing, "%-4s\t: ": the spelling padded with blanks to
+// FIELDWIDTH characters, then FIELDEND.
+constexpr std::size_t FIELDWIDTH = 4;
+constexpr char FIELDBLANKS[] = "    ";
+constexpr char FIELDEND[] = "\t: ";
+static_assert(sizeof FIELDBLANKS - 1 == FIELDWIDTH);
+
+// The field of a syllable's spelling into formatbuf.  Spellings are a few
+// letters long, copied byte by byte.
 std::size_t spellingfield(const char* text) {
     std::size_t n = 0;
     while (text[n]) {
         formatbuf[n] = text[n];
         ++n;
     }
-    while (n < 4) formatbuf[n++] = ' ';
-    return appendfixed(n, "\t: ");
+    while (n < FIELDWIDTH) formatbuf[n++] = ' ';
+    return appendfixed(n, FIELDEND);
 }
 
 // Keeps the n bytes of formatbuf in the pool.
@@ -264,7 +271,7 @@ void putpooled(PooledLine line) {
 // its eight packed bytes, of which its length counts: no byte of a
 // spelling is 0.  Made for every word line: a few instructions on tables
 // that are in the cache.
-static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + 4 + sizeof "\t: " + WORDSREADABLE <= sizeof formatbuf,
+static_assert(WORDSYLLABLES * (LONGESTSYLLABLE + 1) + FIELDWIDTH + sizeof FIELDEND + WORDSREADABLE <= sizeof formatbuf,
               "room past the output for a word line's field and a short list's copy");
 char* putfield(const Line& line, const WordLine& word, char* to) {
     char* const start = to;
@@ -275,10 +282,10 @@ char* putfield(const Line& line, const WordLine& word, char* to) {
         std::memcpy(to, &spelling, sizeof spelling);
         to += (std::bit_width(spelling) + 7) / 8;
     }
-    std::memcpy(to, "    ", 4);
-    if (to < start + 4) to = start + 4;
-    std::memcpy(to, "\t: ", 3);
-    return to + 3;
+    std::memcpy(to, FIELDBLANKS, FIELDWIDTH);
+    if (to < start + FIELDWIDTH) to = start + FIELDWIDTH;
+    std::memcpy(to, FIELDEND, sizeof FIELDEND - 1);
+    return to + sizeof FIELDEND - 1;
 }
 
 // The word line of the word: its field, then the key's words; nothing where
