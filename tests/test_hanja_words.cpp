@@ -140,6 +140,61 @@ TEST_F(Words, KeysAreCheckedPastWhatTheyShareWithTheOneBefore) {
     EXPECT_FALSE(wordiskey(wordstep(walk("한국"), numbers("어")[0])));
 }
 
+// Dictionaries as a user writes them: a pair's lines in any order or
+// apart, pairs out of order, lines of no key among the others, and pairs
+// and syllables none of whose lines counts.  A key's words, or that the
+// syllables are on the way to keys ("" for words) or on none (nullptr),
+// the same through a walk and through the pairs of a line, whichever
+// reads the pair's lines first, and the same when asked again.
+TEST_F(Words, KeysAsTheLinesGiveThemInAnyOrder) {
+    struct Case {
+        const char* file;
+        const char* hangul;
+        const char* words;
+    } cases[] = {
+        {"가:家:\n한국어:韓國語:\n한국:韓國:\n한국:漢局:\n", "한국", "韓國 漢局"},
+        {"가:家:\n한국어:韓國語:\n한국:韓國:\n한국:漢局:\n", "한국어", "韓國語"},
+        {"가나:家那:\n가다:家多:\n가나:佳那:\n", "가나", "家那 佳那"},
+        {"한국:韓國:\n가나:家那:\n", "가나", "家那"},
+        {"가:家:\n가x:X:\n#가나:X:\n\n가나:家那:\n가\n가나다:家那多:\n", "가나다", "家那多"},
+        {"가:家:\n가x:X:\n#가나:X:\n\n가나:家那:\n가\n가나다:家那多:\n", "가", "家"},
+        {"가나\n가나:家那:\n", "가나", "家那"},  // an entry after a line of no colon
+        {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가나", nullptr},
+        {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가", nullptr},
+        {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "한국", "韓國"},
+        {"가:x:\n가나:家那:\n", "가", ""},
+        {"가:x:\n가나:家那:\n", "가나", "家那"},
+    };
+    for (const Case& c : cases) {
+        for (const bool pairsfirst : {false, true}) {
+            load(c.file);
+            const std::vector<std::uint16_t> s = numbers(c.hangul);
+            WordNode pair = -2;
+            const auto pairs = [&] {
+                if (s.size() < 2) return;
+                int syllables[3] = {s[0], s[1], s.size() > 2 ? s[2] : -1};
+                const int at = 0;
+                wordpairs(syllables, &at, 1, &pair);
+            };
+            if (pairsfirst) pairs();
+            for (int round = 0; round < 2; ++round) {
+                const WordNode node = walk(c.hangul);
+                pairs();
+                if (s.size() == 2) {
+                    EXPECT_EQ(pair, node) << c.file << c.hangul;
+                }
+                if (!c.words) {
+                    EXPECT_EQ(node, -1) << c.file << c.hangul;
+                    continue;
+                }
+                ASSERT_GE(node, 0) << c.file << c.hangul;
+                EXPECT_EQ(wordiskey(node), *c.words != 0) << c.file << c.hangul;
+                EXPECT_EQ(std::string(wordsof(node)), c.words) << c.file << c.hangul;
+            }
+        }
+    }
+}
+
 TEST_F(Words, ALongListKeepsEachWordOnceInItsOrder) {
     std::string file, expected;
     const char* hanja[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十",
@@ -157,12 +212,13 @@ TEST_F(Words, ALongListKeepsEachWordOnceInItsOrder) {
 
 namespace {
 
-// A file whose end leaves too little of its last page to read keys eight
-// bytes at a time is read rather than mapped; its words are the same.
+// A file whose end leaves too little of its last page to read lines
+// sixteen bytes at a time is read rather than mapped; its words are the
+// same.
 TEST_F(Words, FilesEndingNearAPageEndAreReadWhole) {
     const std::string entries = "한국어:韓國語:\n한국:韓國:\n";
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    for (std::size_t size : {page, page - 3, page + 1, 2 * page - 8}) {
+    for (std::size_t size : {page, page - 3, page + 1, 2 * page - 8, 2 * page - 15, 2 * page - 16}) {
         std::string file = "#" + std::string(size - entries.size() - 2, 'x') + "\n" + entries;
         ASSERT_EQ(file.size(), size);
         load(file);
@@ -198,11 +254,10 @@ std::map<std::string, std::vector<std::string>> ownwords(const std::string& text
     return words;
 }
 
-// A dictionary of a few megabytes, which the load reads in parts: keys of
-// one to five syllables of a small set, so that they share beginnings and
-// a key's entries lie on both sides of a part's end, repeated words, and
-// entries that do not count (a byte that is no syllable, a word that is no
-// Hanja).  Its keys in order or not.
+// A dictionary of a few megabytes: keys of one to five syllables of a
+// small set, so that they share beginnings, repeated words, and entries
+// that do not count (a byte that is no syllable, a word that is no Hanja).
+// Its keys in order or not.
 std::string bigdictionary(bool sorted) {
     const char* syllables[] = {"가", "나", "다", "한", "국"};
     const char* hanja[] = {"家", "那", "多", "韓", "國", "x"};
@@ -224,10 +279,10 @@ std::string bigdictionary(bool sorted) {
     return text;
 }
 
-TEST_F(Words, ALargeFileReadInPartsGivesEveryKeyItsWords) {
+TEST_F(Words, ALargeFileGivesEveryKeyItsWords) {
     for (const bool sorted : {true, false}) {
         const std::string text = bigdictionary(sorted);
-        ASSERT_GT(text.size(), 3u << 20);  // several parts
+        ASSERT_GT(text.size(), 3u << 20);
         load(text);
         const auto words = ownwords(text);
         std::size_t keys = 0;
@@ -283,24 +338,19 @@ std::string sortedlines(const std::string& first, std::size_t size, unsigned see
     return text;
 }
 
-// A file of two MiB and less than a quarter more is read in eight parts,
-// one of them cut at the first line end from its middle on.  Here each
-// half is in order and the second's keys come before the first's: the
-// file is out of order only where two parts meet, and must still be sorted.
-TEST_F(Words, PartsInOrderThatMeetOutOfOrderAreSorted) {
-    const std::string later = sortedlines("가가나", 1000000, 1), earlier = sortedlines("가가가", 1100000, 2);
-    const std::size_t last = later.size() - later.rfind('\n', later.size() - 2) - 1;  // its last line's bytes
-    // a comment first, of the length that puts the middle in that last line
-    std::size_t header = earlier.size() - later.size() + last;
-    const std::string text = "#" + std::string(header - 2, 'y') + "\n" + later + earlier;
-    ASSERT_GE(text.size() / 2 + 1, header + later.size() - last);
-    ASSERT_LT(text.size() / 2, header + later.size());
-    ASSERT_EQ(text.size() >> 18, 8u);
-    load(text);
-    for (const auto& [key, list] : ownwords(text)) {
-        std::string joined;
-        for (const std::string& w : list) joined += (joined.empty() ? "" : " ") + w;
-        ASSERT_TRUE(wordsof(walk(key)) == joined) << key;
+// A file in order but where its second half begins, whose keys come
+// before the first half's: within the lines of one pair (가가), or with
+// the pairs themselves out of order.  Sorted all the same.
+TEST_F(Words, AFileInOrderButForOnePlaceIsSorted) {
+    const char* halves[][2] = {{"가가나", "가가가"}, {"한국", "가나"}};
+    for (const auto& half : halves) {
+        const std::string text = "# halves\n" + sortedlines(half[0], 200000, 1) + sortedlines(half[1], 200000, 2);
+        load(text);
+        for (const auto& [key, list] : ownwords(text)) {
+            std::string joined;
+            for (const std::string& w : list) joined += (joined.empty() ? "" : " ") + w;
+            ASSERT_TRUE(wordsof(walk(key)) == joined) << key;
+        }
     }
 }
 
@@ -309,8 +359,8 @@ TEST_F(Words, PartsInOrderThatMeetOutOfOrderAreSorted) {
 namespace {
 
 // A file of a few megabytes whose lines are mostly blank or comments,
-// hundreds to a kilobyte, read in parts whose cuts fall among them: each
-// entry in it is found.
+// hundreds of them together, many to each block of bytes that the load
+// reads at a time: each entry in it is found.
 TEST_F(Words, ManyShortLinesAroundTheEntries) {
     std::string text;
     std::map<std::string, std::vector<std::string>> words;

@@ -1,7 +1,8 @@
 // The word index's shape, which its load (wordsload.cpp) builds and its
-// queries (words.cpp) read: the entries sorted by key, the ranges of first
-// syllables and the hash tables of the pairs that begin keys.  Only those
-// two files include it; others call what hanja/words.h declares.
+// queries (words.cpp) read: the groups of lines of each first syllable and
+// of each first two, the hash tables of the pairs that begin keys, and the
+// entries of the groups made so far.  Only those two files include it;
+// others call what hanja/words.h declares.
 #pragma once
 
 #include <algorithm>
@@ -12,20 +13,19 @@
 
 namespace wordindex {
 
-// The entries that count, each the offset in the text of its line, its
-// key's syllables up to a colon (its word right after it), and the
-// syllables it shares with the key before: in the files' order, then each
-// file's, while the files are read, and sorted by key after.  Longer keys
-// than a walk can reach keep a length that no walk does.
+// An entry, the line of a key that counts: the offset in the text of its
+// line, its key's syllables up to a colon (its word right after it), and
+// the codes of its syllables at depths 2 and 3.  Longer keys than a walk
+// can reach keep a length that no walk does.
 constexpr std::uint32_t LONGKEY = 0xFFFF;
 constexpr std::uint32_t CODEDDEPTHS = 4;  // the syllables at depths 2 and 3 are kept in the entry
 struct Entry {
     std::uint32_t offset;
     std::uint16_t length;
-    std::uint16_t shared;
     std::uint16_t code[CODEDDEPTHS - 2];  // the syllable codes at depths 2 and 3 (syllablecode)
 };
-// The entries, in room for one per line read, allocated and never written
+// The entries of the groups made, each group's side by side in key order,
+// in room for one per line of the groups, allocated and never written
 // where no entry came, so that room never used is never touched.
 struct Entries {
     std::unique_ptr<Entry[]> room;
@@ -48,12 +48,14 @@ struct Entries {
 
 constexpr unsigned SYLLABLECOUNT = 11172;
 
-// The index is the entries sorted by key: the keys that begin with the
-// syllables of a walk are a range of them, the one of those syllables
-// alone (if any) first.  A range is found by its first syllable in a table,
-// by its first two in a hash table, and deeper by a search of the range
-// before.  The text is the files as they are: a word runs up to its first
-// byte below 0x80, since an ideograph's UTF-8 has none.
+// The text is the files' lines sorted by key, as the system dictionary
+// comes, or a sorted copy.  The lines whose keys begin with the same
+// syllable, and with the same second one where they have one, are a group:
+// the keys that begin with the syllables of a walk are a range of its
+// entries, the one of those syllables alone (if any) first.  A group is
+// found by its first syllable in a table and by its first two in a hash
+// table, and a range deeper by a search of the range before.  A word runs
+// up to its first byte below 0x80, since an ideograph's UTF-8 has none.
 struct Range {
     std::uint32_t lo;
     std::uint32_t hi;  // 0 for none
@@ -63,29 +65,39 @@ struct Range {
 // Each first syllable's table lies apart, so that the tables of common
 // syllables stay in the cache; its range is kept apart too (firsts), read
 // only for the words of the syllable alone.
+// A root is pending from the load until a walk first steps to it: its
+// key and whether any key begins with it are known only from its lines.
 struct Root {
     std::uint32_t table;
-    std::uint16_t mask;  // the slots' number less one
-    bool key;            // the syllable alone is a key
-    bool any;            // some key begins with it
+    std::uint16_t mask;   // the slots' number less one
+    bool key : 1;         // the syllable alone is a key
+    bool any : 1;         // some key begins with it
+    bool pending : 1;     // key, any and its range (firsts) are not made yet
 };
 // A slot of the hash tables, in eight bytes, so that the tables stay in the
 // second-level cache; the end of its range is kept apart (pairends), read
 // only where a walk goes on from the pair.  A signature of the syllables
 // that follow the two in longer keys ends most walks on from a pair with no
-// search of its range.
-constexpr unsigned THIRDBITS = 21;
+// search of its range.  A pair is pending until a walk first reaches it,
+// its range the number of its group meanwhile (makepair).
+constexpr unsigned THIRDBITS = 20;
 struct Pair {
     std::uint64_t second : 14;  // the second syllable plus one; 0 for an empty slot
     std::uint64_t key : 1;      // the two syllables alone are a key
-    std::uint64_t lo : 28;      // where its range begins
+    std::uint64_t pending : 1;  // its group's lines are not read yet
+    std::uint64_t lo : 28;      // where its range begins; while pending, its group
     std::uint64_t thirds : THIRDBITS;  // thirdbit() of each third syllable of its keys
 };
 static_assert(sizeof(Pair) == 8);
+// The second syllable of a slot whose pair has no entry: a search passes
+// over it and never finds it.
+constexpr std::uint32_t NOPAIR = (1u << 14) - 1;
+static_assert(NOPAIR > SYLLABLECOUNT);
 struct WordIndex {
     Entries entries;
     std::vector<Pair> pairs;
-    std::vector<std::uint32_t> pairends;  // by slot: where its range ends
+    std::unique_ptr<std::uint32_t[]> pairends;  // by slot: where its range ends, once made
+    std::vector<std::uint32_t> groups;          // where each group's lines begin, and the text's end
     const char* text = nullptr;  // the mapped file or buffer
     std::vector<char> buffer;    // the files where they are read, not mapped
     void* mapped = nullptr;
@@ -99,9 +111,9 @@ extern Root roots[SYLLABLECOUNT];  // by first syllable
 // A bit for each first syllable of keys of two or more syllables, which
 // the roots hold as well: small enough to stay in the first-level cache.
 extern std::uint64_t pairfirsts[SYLLABLECOUNT / 64 + 1];
-extern Range firsts[SYLLABLECOUNT];  // by first syllable: its range
+extern Range firsts[SYLLABLECOUNT];  // by first syllable: the range of its key alone, once made
 
-// A range's ends are kept in 28 bits each.
+// A range's ends, and a group's number, are kept in 28 bits each.
 constexpr std::uint32_t MOSTENTRIES = (1u << 28) - 1;
 
 // The bit of a pair's signature that stands for a third syllable.
@@ -142,6 +154,13 @@ inline Pair& pairslotfrom(const Root& root, std::uint32_t at, std::uint32_t seco
     return table[at];
 }
 inline Pair& pairslot(const Root& root, std::uint32_t second) { return pairslotfrom(root, pairhash(second) & root.mask, second); }
+
+// Reads a pending pair's lines into its range, key and signature; gives
+// false, and leaves its slot to be passed over, where none of them counts.
+bool makepair(Pair& pair);
+// Reads a pending root's key and range of the syllable alone, and whether
+// any key begins with it.
+void makeroot(std::uint32_t syllable);
 
 // Forgets what the queries keep of the index before: the key last found
 // and the word lists made.

@@ -129,10 +129,26 @@ char* writeword(char* out, const char* word, const char* last) {
     }
     return out;
 }
-// The node of the pair in a slot, -1 for an empty slot.
+// The node of the pair in a slot, made, -1 for an empty slot.
 WordNode pairnode(const Pair& pair) {
     return pair.second == 0 ? -1 : makenode(2, pair.key, slotof(pair), 0);
 }
+// The node of the pair in a slot, made, as wordpairs() finds it: the walk
+// on from the pair searches its range where the next syllable (third, -1
+// for none) passes its signature, so the range's end and its first entries
+// are asked for then, and so is the word list of a pair that is a key.
+[[gnu::always_inline]] inline WordNode pairfound(const Pair& pair, int third) {
+    const WordNode node = pairnode(pair);
+    if (node < 0) return node;
+    if (third >= 0 && mayfollow(pair, static_cast<std::uint32_t>(third))) {
+        __builtin_prefetch(&dictionary.pairends[slotof(pair)]);
+        const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(range + 64 * line);
+    }
+    if (listat && pair.key) __builtin_prefetch(listat + pair.lo);
+    return node;
+}
+
 // The first entry from lo before hi whose code (by codeof) is code or more;
 // the range's codes rise.  The range is halved whatever the codes say, so
 // that a search of a few entries has no branch on them to mispredict.
@@ -230,12 +246,15 @@ WordNode wordstep(WordNode node, unsigned syllable) {
     const std::uint32_t depth = nodedepth(node);
     if (depth == 0) {
         const Root& root = roots[syllable];
+        if (root.pending) makeroot(syllable);
         return root.any ? makenode(1, root.key, syllable, 0) : -1;
     }
     if (depth == 1) {
         const Root& root = roots[nodelo(node)];
         if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
-        return pairnode(pairslot(root, syllable));
+        Pair& pair = pairslot(root, syllable);
+        if (pair.pending && !makepair(pair)) return -1;
+        return pairnode(pair);
     }
     if (depth == DEPTHMASK) return -1;
     if (depth == 2 && !mayfollow(dictionary.pairs[nodelo(node)], syllable)) return -1;
@@ -264,9 +283,9 @@ const char* wordlist() { return wordsof(found).data(); }
 
 void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) {
     // First the first slot of each pair is found and asked for, kept in
-    // nodes below PENDING; then those slots are read: few of them are in the
-    // cache.  So are the entries and the word list of each node found, asked
-    // for in turn.
+    // nodes at or below PENDING; then those slots are read: few of them are
+    // in the cache.  A pair whose lines are not read yet is left there, and
+    // made after the others, so that no call is made among them.
     constexpr WordNode PENDING = -3;
     for (int j = 0; j < count; ++j) {
         const int i = at[j];
@@ -279,25 +298,26 @@ void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) 
         __builtin_prefetch(dictionary.pairs.data() + root.table + slot);
         nodes[i] = PENDING - slot;
     }
+    bool pending = false;
     for (int j = 0; j < count; ++j) {
         const int i = at[j];
         if (nodes[i] > PENDING) continue;
-        const Root& root = roots[syllables[i]];
-        const auto slot = static_cast<std::uint32_t>(PENDING - nodes[i]);
-        const Pair& pair = pairslotfrom(root, slot, static_cast<std::uint32_t>(syllables[i + 1]));
-        nodes[i] = pairnode(pair);
-        if (nodes[i] < 0) continue;
-        // The walk on from the pair searches its range where the next
-        // syllable passes its signature: the range's end and its first
-        // entries are asked for then.
-        const int third = syllables[i + 2];
-        if (third >= 0 && mayfollow(pair, static_cast<std::uint32_t>(third))) {
-            __builtin_prefetch(&dictionary.pairends[slotof(pair)]);
-            const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo);
-            for (int line = 0; line < 4; ++line) __builtin_prefetch(range + 64 * line);
+        const Pair& pair = pairslotfrom(roots[syllables[i]], static_cast<std::uint32_t>(PENDING - nodes[i]),
+                                        static_cast<std::uint32_t>(syllables[i + 1]));
+        if (pair.pending) [[unlikely]] {
+            pending = true;
+            continue;
         }
-        if (listat && pair.key) __builtin_prefetch(listat + pair.lo);
+        nodes[i] = pairfound(pair, syllables[i + 2]);
     }
+    if (pending) [[unlikely]]
+        for (int j = 0; j < count; ++j) {
+            const int i = at[j];
+            if (nodes[i] > PENDING) continue;
+            Pair& pair = pairslotfrom(roots[syllables[i]], static_cast<std::uint32_t>(PENDING - nodes[i]),
+                                      static_cast<std::uint32_t>(syllables[i + 1]));
+            nodes[i] = pair.pending && !makepair(pair) ? -1 : pairfound(pair, syllables[i + 2]);
+        }
 }
 
 bool wordbegins(unsigned syllable) {
@@ -315,7 +335,7 @@ std::string_view wordsof(WordNode node) {
     if (!wordiskey(node)) return "";
     const std::uint32_t first = nodefirst(node);
     if (!listat) {
-        listat = static_cast<std::uint32_t*>(std::calloc(dictionary.entries.size(), sizeof *listat));
+        listat = static_cast<std::uint32_t*>(std::calloc(dictionary.entries.capacity, sizeof *listat));
         if (!listat) fatal(1, "out of memory\n");
     }
     if (listat[first] == 0) makelist(first, noderange(node).hi, nodedepth(node));
