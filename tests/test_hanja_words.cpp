@@ -72,6 +72,8 @@ TEST_F(Words, BeginsIsForKeysOfTwoOrMore) {
     EXPECT_FALSE(wordbegins(0xFFFF));
     load("한:韓:\n국:國:\n");  // keys of one alone
     EXPECT_FALSE(wordbegins(numbers("한")[0]));
+    load("가나:x:\n가다:家x:\n한:韓:\n");  // lines of keys of two that do not count
+    EXPECT_FALSE(wordbegins(numbers("가")[0]));
 }
 
 TEST_F(Words, MatchIsTheLongestKeyOfTwoOrMore) {
@@ -162,6 +164,8 @@ TEST_F(Words, KeysAsTheLinesGiveThemInAnyOrder) {
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가나", nullptr},
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가", nullptr},
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "한국", "韓國"},
+        {"가:家:\n가나:x:\n", "가", "家"},
+        {"가:家:\n가나:x:\n", "가나", nullptr},
         {"가:x:\n가나:家那:\n", "가", ""},
         {"가:x:\n가나:家那:\n", "가나", "家那"},
     };

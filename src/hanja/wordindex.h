@@ -65,11 +65,12 @@ struct Range {
 // Each first syllable's table lies apart, so that the tables of common
 // syllables stay in the cache; its range is kept apart too (firsts), read
 // only for the words of the syllable alone.
-// A root is pending from the load until a walk first steps to it: its
-// key and whether any key begins with it are known only from its lines.
+// A root is pending from the load until a walk first steps to it: whether
+// the syllable alone is a key is known only from its lines, and so is any
+// where no key of two or more begins with it.
 struct Root {
     std::uint32_t table;
-    std::uint16_t mask;   // the slots' number less one
+    std::uint16_t mask;   // the slots' number less one; 0 where no key of two or more begins with it
     bool key : 1;         // the syllable alone is a key
     bool any : 1;         // some key begins with it
     bool pending : 1;     // key, any and its range (firsts) are not made yet

@@ -56,9 +56,8 @@ bool isideograph(std::uint32_t c) {
 // bytes, compared whole.
 bool issyllable(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
-    if (static_cast<unsigned>(u[0] - 0xEA) > 3 || (u[1] & 0xC0) != 0x80 || (u[2] & 0xC0) != 0x80) return false;
     const std::uint32_t bytes = u[0] << 16 | u[1] << 8 | u[2];
-    return bytes >= 0xEAB080 && bytes <= 0xED9EA3;
+    return ((bytes & 0xC0C0) == 0x8080) & (bytes - 0xEAB080 <= 0xED9EA3 - 0xEAB080);
 }
 
 // Where the modern Hangul syllables from p on end.
@@ -179,7 +178,7 @@ Entry entryat(const char* key, std::size_t length) {
 // first colon, its word CJK ideographs up to the next colon or the line's
 // end (a CR before the newline left off).  Its first known bytes are
 // syllables already checked.
-bool entryof(const char* line, std::size_t known, Entry& entry) {
+[[gnu::always_inline]] inline bool entryof(const char* line, std::size_t known, Entry& entry) {
     const char* colon = keyend(line + known);
     if (colon == line || *colon != ':') return false;
     const auto* word = reinterpret_cast<const unsigned char*>(colon + 1);
@@ -248,7 +247,6 @@ struct Scan {
     };
     std::vector<Second> seconds;
     std::size_t lines = 0;  // that begin with a group's first bytes: the entries there may be
-    bool entry = false;
 };
 
 // The slots of the hash table of count pairs: at most two thirds used.
@@ -264,15 +262,30 @@ void reservetables(std::size_t size) {
     dictionary.pairs.reserve(3 * (size / 7) + 2 * SYLLABLECOUNT);
 }
 
-// The hash table of the first syllable's pairs, each pending, onto the end
-// of the tables.
-void closefirst(Scan& scan) {
+// Whether a line from from up to to is an entry of two syllables or more.
+bool pairentry(const char* from, const char* to) {
+    for (const char* line = from; line < to; line = lineend(line) + 1) {
+        Entry entry;
+        if (entryof(line, 0, entry) && entry.length >= 2) return true;
+    }
+    return false;
+}
+
+// The first syllable's root, pending, whose lines end at end, with the hash
+// table of its pairs, each pending, onto the end of the tables.  The table
+// is made only where a line of its pairs counts, which the first such line
+// nearly always does, so that a syllable that begins no key of two or more
+// is never looked up (pairfirsts).
+void closefirst(Scan& scan, const char* end) {
     if (scan.first == SYLLABLECOUNT) return;
     Root& root = roots[scan.first];
     root.pending = true;
-    root.any = true;
     const std::size_t count = scan.seconds.size();
-    if (count == 0) return;
+    if (count == 0 || !pairentry(dictionary.text + dictionary.groups[scan.seconds[0].group], end)) {
+        scan.seconds.clear();
+        return;
+    }
+    root.any = true;
     const std::size_t size = tablesize(count);
     root.table = static_cast<std::uint32_t>(dictionary.pairs.size());
     root.mask = static_cast<std::uint16_t>(size - 1);
@@ -299,7 +312,7 @@ void closefirst(Scan& scan) {
     if (code <= scan.code) return false;
     const auto group = static_cast<std::uint32_t>(dictionary.groups.size());
     if (first != scan.first) {
-        closefirst(scan);
+        closefirst(scan, line);
         scan.first = first;
         firstgroups[first] = group;
     }
@@ -316,8 +329,6 @@ void closefirst(Scan& scan) {
 // group's first bytes, which most lines do, else perhaps the first of a new
 // one.  Gives false where the text is out of order.
 inline bool scanline(Scan& scan, const char* line) {
-    if (!scan.entry) [[unlikely]]
-        scan.entry = line[0] != '#' && entryline(line, keylength(line));
     std::uint64_t head;
     std::memcpy(&head, line, sizeof head);
     if ((head & scan.headmask) == scan.head) {
@@ -348,32 +359,31 @@ std::uint64_t newlines(const char* p) {
 bool scantext(const char* from, const char* to, Scan& scan) {
     reservetables(static_cast<std::size_t>(to - from));
     if (from < to && !scanline(scan, from)) return false;
+    // The blocks before the text's last byte, whose newlines all begin lines.
     const char* block = from;
-    for (; to - block >= 64; block += 64) {
-        for (std::uint64_t ends = newlines(block); ends != 0; ends &= ends - 1) {
-            const char* const line = block + std::countr_zero(ends) + 1;
-            if (line < to && !scanline(scan, line)) return false;
-        }
-    }
+    for (; to - block > 64; block += 64)
+        for (std::uint64_t ends = newlines(block); ends != 0; ends &= ends - 1)
+            if (!scanline(scan, block + std::countr_zero(ends) + 1)) return false;
     for (; block < to; ++block)
         if (*block == '\n' && block + 1 < to && !scanline(scan, block + 1)) return false;
-    closefirst(scan);
+    closefirst(scan, to);
     dictionary.groups.push_back(static_cast<std::uint32_t>(to - dictionary.text));
     return true;
 }
 
+// Whether a line of the text from from up to to counts toward the file
+// holding an entry.
+bool holdsentry(const char* from, const char* to) {
+    for (const char* p = from; p < to; p = lineend(p) + 1)
+        if (p[0] != '#' && entryline(p, keylength(p))) return true;
+    return false;
+}
+
 // The lines of the text from from up to to that are no comment and have a
-// key, by their offsets, onto lines; gives whether one of them counts
-// toward an entry.
-bool keyedlines(const char* from, const char* to, std::vector<std::uint32_t>& lines) {
-    bool entry = false;
-    for (const char* p = from; p < to; p = lineend(p) + 1) {
-        if (p[0] == '#') continue;
-        const std::size_t length = keylength(p);
-        entry = entry || entryline(p, length);
-        if (length > 0) lines.push_back(static_cast<std::uint32_t>(p - dictionary.text));
-    }
-    return entry;
+// key, by their offsets, onto lines.
+void keyedlines(const char* from, const char* to, std::vector<std::uint32_t>& lines) {
+    for (const char* p = from; p < to; p = lineend(p) + 1)
+        if (p[0] != '#' && keylength(p) > 0) lines.push_back(static_cast<std::uint32_t>(p - dictionary.text));
 }
 
 // Sorts the lines from from on by key, the order within a key kept, and
@@ -516,7 +526,8 @@ void sortfiles(const char* const* files, int count, const FileText* only) {
     for (int i = 0; i < count; ++i) {
         const FileText text = only ? *only : readfile(files[i], false);
         const std::size_t from = lines.size();
-        if (!keyedlines(dictionary.text + text.from, dictionary.text + text.to, lines)) noentry(files[i]);
+        if (!holdsentry(dictionary.text + text.from, dictionary.text + text.to)) noentry(files[i]);
+        keyedlines(dictionary.text + text.from, dictionary.text + text.to, lines);
         sortlines(lines, from);
     }
     copylines(lines);
@@ -530,8 +541,8 @@ void wordsload(const char* const* files, int count) {
     bool inorder = false;
     if (count == 1) {
         const FileText text = readfile(files[0], true);
+        if (!holdsentry(dictionary.text + text.from, dictionary.text + text.to)) noentry(files[0]);
         inorder = scantext(dictionary.text + text.from, dictionary.text + text.to, scan);
-        if (inorder && !scan.entry) noentry(files[0]);
         if (!inorder) {
             cleartables();
             sortfiles(files, 1, &text);
@@ -573,9 +584,5 @@ void wordindex::makeroot(std::uint32_t syllable) {
         firsts[syllable] = makegroup(group, ALONEBYTES, 3);
         root.key = firsts[syllable].hi > firsts[syllable].lo;
     }
-    root.any = root.key;
-    for (std::uint32_t slot = 0; slot <= root.mask && root.mask != 0 && !root.any; ++slot) {
-        Pair& pair = dictionary.pairs[root.table + slot];
-        if (pair.second != 0 && pair.second != NOPAIR) root.any = !pair.pending || makepair(pair);
-    }
+    root.any = root.any || root.key;
 }
