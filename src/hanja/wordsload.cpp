@@ -1,10 +1,11 @@
 // The load of the word index from dictionary files, and the parts of it
-// made when a query first asks for them.  The load reads each line only as
-// far as its key: it checks that the keys come in order and notes where the
-// lines of each first syllable and of each first two begin.  The lines of a
-// pair are checked, and its entries made, the first time a walk reaches
-// the pair, so that a text meets only the part of a large dictionary that
-// it uses.  A text out of order is sorted into a copy first.
+// made when a query first asks for them.  The load reads no more of a line
+// than its first eight bytes: it notes where the lines of each first
+// syllable and of each first two begin, and checks that those come in
+// order.  The lines of a pair are checked, and its entries made, the first
+// time a walk reaches the pair, so that a text meets only the part of a
+// large dictionary that it uses.  A text out of order is sorted into a copy
+// first.
 #include "hanja/words.h"
 
 #include <fcntl.h>
@@ -238,7 +239,9 @@ std::uint32_t thirdof(const Entry& entry) { return entry.length > 2 ? thirdbit(e
 // first syllable and its second one (0 for the syllable alone, else the
 // syllable plus one), coded in one number that rises with the groups.
 struct Scan {
-    std::uint64_t head = 0, headmask = ~std::uint64_t{0};  // the group's first bytes, and which of eight are
+    // the group's first bytes, and which of eight they are; before the first
+    // group, eight NULs, which at most count a line too many
+    std::uint64_t head = 0, headmask = ~std::uint64_t{0};
     std::uint32_t first = SYLLABLECOUNT;
     std::uint32_t code = 0;  // the group's, 0 before the first
     struct Second {
@@ -299,7 +302,9 @@ void closefirst(Scan& scan, const char* end) {
 // The line at line, which does not begin with the group's first bytes:
 // the first of a new group where it begins with a syllable and a colon, or
 // with two syllables; else it holds no entry, and is in no group.  Gives
-// false where the new group's syllables come before the last group's.
+// false where the new group's syllables come before the last group's.  Out
+// of line, so that the pass's loop, which most lines leave at their first
+// bytes, keeps its registers.
 [[gnu::noinline]] bool newgroup(Scan& scan, const char* line, std::uint64_t head) {
     if (!issyllable(line)) return true;
     const std::uint32_t first = syllableat(line);
