@@ -66,8 +66,8 @@ struct Range {
 // syllables stay in the cache; its range is kept apart too (firsts), read
 // only for the words of the syllable alone.
 // A root is pending from the load until a walk first steps to it: whether
-// the syllable alone is a key is known only from its lines, and so is any
-// where no key of two or more begins with it.
+// the syllable alone is a key is known only from its lines, and so, where
+// no key of two or more begins with it, is whether any key does.
 struct Root {
     std::uint32_t table;
     std::uint16_t mask;   // the slots' number less one; 0 where no key of two or more begins with it
