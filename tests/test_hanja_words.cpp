@@ -112,10 +112,10 @@ TEST_F(Words, ShiftJisWordsAsCandidateListsWriteThem) {
 
 namespace {
 
-// Files that the load reads in one pass: keys checked only past what they
-// share with the key before, the order found in the same pass, a long list
-// of words checked for repeats.
-TEST_F(Words, KeysAreCheckedPastWhatTheyShareWithTheOneBefore) {
+// Keys checked past the two syllables that the lines of their pair begin
+// with, the order of a pair's lines, and a long list of words checked for
+// repeats.
+TEST_F(Words, KeysAreCheckedPastTheSyllablesOfTheirPair) {
     struct Case {
         const char* file;
         const char* hangul;

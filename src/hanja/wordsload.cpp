@@ -107,7 +107,7 @@ unsigned bytesof(const char* p, char c) {
 
 // The length of the key of the line at p: its bytes up to its first colon
 // or its newline.  Read a block of bytes at a time where the processor
-// compares them in one instruction: every line's key is read at the load.
+// compares them in one instruction: a sort reads every line's key.
 std::size_t keylength(const char* p) {
 #if defined(__SSE2__)
     for (std::size_t i = 0;; i += 16)
@@ -484,7 +484,7 @@ struct FileText {
 };
 
 // Reads one file, mapped where it is the only one; fatal where it cannot
-// be read.
+// be read or holds no entry.
 FileText readfile(const char* file, bool only) {
     struct stat status;
     if (stat(file, &status) != 0) unreadable(file, errno);
@@ -501,6 +501,7 @@ FileText readfile(const char* file, bool only) {
     close(fd);
     const std::size_t to = mapped ? size : dictionary.buffer.size() - PADDING;
     if (to > MOSTTEXT) toolarge(file);
+    if (!holdsentry(dictionary.text + from, dictionary.text + to)) noentry(file);
     return {from, to};
 }
 
@@ -531,7 +532,6 @@ void sortfiles(const char* const* files, int count, const FileText* only) {
     for (int i = 0; i < count; ++i) {
         const FileText text = only ? *only : readfile(files[i], false);
         const std::size_t from = lines.size();
-        if (!holdsentry(dictionary.text + text.from, dictionary.text + text.to)) noentry(files[i]);
         keyedlines(dictionary.text + text.from, dictionary.text + text.to, lines);
         sortlines(lines, from);
     }
@@ -546,7 +546,6 @@ void wordsload(const char* const* files, int count) {
     bool inorder = false;
     if (count == 1) {
         const FileText text = readfile(files[0], true);
-        if (!holdsentry(dictionary.text + text.from, dictionary.text + text.to)) noentry(files[0]);
         inorder = scantext(dictionary.text + text.from, dictionary.text + text.to, scan);
         if (!inorder) {
             cleartables();
