@@ -57,10 +57,7 @@ std::vector<std::uint16_t> leadingsyllables(const std::uint8_t* p, const std::ui
 // the first two against the walk.
 void walk(const std::vector<std::uint16_t>& syllables) {
     if (syllables.size() >= 2) {
-        const int numbers[3] = {syllables[0], syllables[1], syllables.size() > 2 ? syllables[2] : -1};
-        const int at = 0;
-        WordNode pair;
-        wordpairs(numbers, &at, 1, &pair);
+        const WordNode pair = wordpair(syllables[0], syllables[1], syllables.size() > 2 ? syllables[2] : -1);
         if (pair != wordstep(wordstep(WORDROOT, syllables[0]), syllables[1])) __builtin_trap();
         wordmatch(syllables.data(), static_cast<int>(syllables.size()));
         if (std::strlen(wordlist()) > 4096) __builtin_trap();

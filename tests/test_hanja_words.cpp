@@ -146,7 +146,7 @@ TEST_F(Words, KeysAreCheckedPastTheSyllablesOfTheirPair) {
 // apart, pairs out of order, lines of no key among the others, and pairs
 // and syllables none of whose lines counts.  A key's words, or that the
 // syllables are on the way to keys ("" for words) or on none (nullptr),
-// the same through a walk and through the pairs of a line, whichever
+// the same through a walk and through a lookup of the pair, whichever
 // reads the pair's lines first, and the same when asked again.
 TEST_F(Words, KeysAsTheLinesGiveThemInAnyOrder) {
     struct Case {
@@ -176,9 +176,7 @@ TEST_F(Words, KeysAsTheLinesGiveThemInAnyOrder) {
             WordNode pair = -2;
             const auto pairs = [&] {
                 if (s.size() < 2) return;
-                int syllables[3] = {s[0], s[1], s.size() > 2 ? s[2] : -1};
-                const int at = 0;
-                wordpairs(syllables, &at, 1, &pair);
+                pair = wordpair(s[0], s[1], s.size() > 2 ? s[2] : -1);
             };
             if (pairsfirst) pairs();
             for (int round = 0; round < 2; ++round) {
@@ -386,9 +384,9 @@ TEST_F(Words, ManyShortLinesAroundTheEntries) {
 
 namespace {
 
-// The first two steps of a line's walks made together give what the walk
-// gives, and after a load what the new index gives: a pair looked up under
-// one dictionary is not taken for the next.
+// A pair looked up, its reads asked for ahead or not, gives the walk's
+// first two steps, and after a load what the new index gives: a pair
+// looked up under one dictionary is not taken for the next.
 TEST_F(Words, PairsOfALineAreTheWalksFirstTwoSteps) {
     const std::vector<std::uint16_t> text = numbers("한국어가나한국");
     std::vector<int> syllables(text.begin(), text.end());
@@ -396,11 +394,12 @@ TEST_F(Words, PairsOfALineAreTheWalksFirstTwoSteps) {
     const auto check = [&](const char* what) {
         std::vector<int> at(text.size() - 1);
         for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
-        std::vector<WordNode> nodes(text.size() - 1);
         for (int round = 0; round < 2; ++round) {  // the same again
-            wordpairs(syllables.data(), at.data(), static_cast<int>(at.size()), nodes.data());
+            if (round == 1) wordpairsahead(syllables.data(), at.data(), static_cast<int>(at.size()));
             for (std::size_t i = 0; i + 1 < text.size(); ++i)
-                ASSERT_EQ(nodes[i], wordstep(wordstep(WORDROOT, text[i]), text[i + 1])) << what << " at " << i;
+                ASSERT_EQ(wordpair(syllables[i], syllables[i + 1], syllables[i + 2]),
+                          wordstep(wordstep(WORDROOT, text[i]), text[i + 1]))
+                    << what << " at " << i;
         }
     };
     check("first dictionary");

@@ -1,6 +1,6 @@
-// The queries of the word index: walks one syllable at a time, the pairs
-// of a line looked up together, the longest key that begins a run, and the
-// text of a key's words, made once.
+// The queries of the word index: walks one syllable at a time, pairs of
+// syllables looked up with their reads asked for ahead, the longest key
+// that begins a run, and the text of a key's words, made once.
 #include "hanja/words.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ char* writeword(char* out, const char* word, const char* last) {
 WordNode pairnode(const Pair& pair) {
     return pair.second == 0 ? -1 : makenode(2, pair.key, slotof(pair), 0);
 }
-// The node of the pair in a slot, made, as wordpairs() finds it: the walk
+// The node of the pair in a slot, made, as wordpair() finds it: the walk
 // on from the pair searches its range where the next syllable (third, -1
 // for none) passes its signature, so the range's end and its first entries
 // are asked for then, and so is the word list of a pair that is a key.
@@ -281,43 +281,25 @@ int wordmatch(const std::uint16_t* syllables, int count) {
 
 const char* wordlist() { return wordsof(found).data(); }
 
-void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes) {
-    // First the first slot of each pair is found and asked for, kept in
-    // nodes at or below PENDING; then those slots are read: few of them are
-    // in the cache.  A pair whose lines are not read yet is left there, and
-    // made after the others, so that no call is made among them.
-    constexpr WordNode PENDING = -3;
+void wordpairsahead(const int* syllables, const int* at, int count) {
     for (int j = 0; j < count; ++j) {
-        const int i = at[j];
-        const Root& root = roots[syllables[i]];
-        if (root.mask == 0) {
-            nodes[i] = -1;
-            continue;
-        }
-        const std::uint32_t slot = pairhash(static_cast<std::uint32_t>(syllables[i + 1])) & root.mask;
+        const Root& root = roots[syllables[at[j]]];
+        const std::uint32_t slot = pairhash(static_cast<std::uint32_t>(syllables[at[j] + 1])) & root.mask;
         __builtin_prefetch(dictionary.pairs.data() + root.table + slot);
-        nodes[i] = PENDING - slot;
     }
-    bool pending = false;
-    for (int j = 0; j < count; ++j) {
-        const int i = at[j];
-        if (nodes[i] > PENDING) continue;
-        const Pair& pair = pairslotfrom(roots[syllables[i]], static_cast<std::uint32_t>(PENDING - nodes[i]),
-                                        static_cast<std::uint32_t>(syllables[i + 1]));
-        if (pair.pending) [[unlikely]] {
-            pending = true;
-            continue;
-        }
-        nodes[i] = pairfound(pair, syllables[i + 2]);
-    }
-    if (pending) [[unlikely]]
-        for (int j = 0; j < count; ++j) {
-            const int i = at[j];
-            if (nodes[i] > PENDING) continue;
-            Pair& pair = pairslotfrom(roots[syllables[i]], static_cast<std::uint32_t>(PENDING - nodes[i]),
-                                      static_cast<std::uint32_t>(syllables[i + 1]));
-            nodes[i] = pair.pending && !makepair(pair) ? -1 : pairfound(pair, syllables[i + 2]);
-        }
+}
+
+// A pair whose lines are not read yet, read: out of line, since the text
+// reaches each pair once.
+[[gnu::noinline]] WordNode firstpair(Pair& pair, int third) { return makepair(pair) ? pairfound(pair, third) : -1; }
+
+WordNode wordpair(int first, int second, int third) {
+    const Root& root = roots[first];
+    if (root.mask == 0) return -1;
+    Pair& pair = pairslot(root, static_cast<std::uint32_t>(second));
+    if (pair.pending) [[unlikely]]
+        return firstpair(pair, third);
+    return pairfound(pair, third);
 }
 
 bool wordbegins(unsigned syllable) {

@@ -67,10 +67,16 @@ bool wordbegins(unsigned syllable);
 // the line is written lets their reads overlap.  Changes nothing else.
 void wordprefetch(WordNode node);
 
-// The node of each pair of syllables (numbers as for wordstep) that
-// begins at one of the count places in at, its syllable and the next both
-// syllables, and the one after them a syllable's number or -1, into nodes
-// at that place: what wordstep from the root gives for the two, -1 where
-// no key begins with them.  Made for all of them at once, their reads of
-// memory overlap, and what the walks on from the nodes read is on its way.
-void wordpairs(const int* syllables, const int* at, int count, WordNode* nodes);
+// Asks for what wordpair() reads first for each pair of syllables that
+// begins at one of the count places in at (syllables[place] and the next,
+// numbers as for wordstep), without waiting for it: a caller that then
+// looks up some of those pairs, one after another, has their reads of
+// memory overlap.  Changes nothing else.
+void wordpairsahead(const int* syllables, const int* at, int count);
+
+// The node of the pair of syllables first and second (numbers as for
+// wordstep): what wordstep from the root gives for the two, -1 where no
+// key begins with them.  third is the number of the syllable after them,
+// -1 for none: where a key may go on with it, what the walk on from the
+// pair reads is asked for.
+WordNode wordpair(int first, int second, int third);

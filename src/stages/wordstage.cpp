@@ -12,15 +12,10 @@ namespace {
 // with one, else -1, and -1 after the last piece: each is asked for by
 // every word that may take it.
 int numbers[2 * LINESIZE + 1];
-// The node of the pair of syllables that begins at each piece of pairsat,
-// -1 for none.
-WordNode pairs[2 * LINESIZE];
 // The pieces whose syllable and the next one's both have a number and
 // whose syllable begins keys of two or more.
 int pairsat[2 * LINESIZE];
 int paircount = 0;
-// Of those, the ones where a key begins.
-int startsat[2 * LINESIZE];
 
 // The pieces' numbers, and the places of pairs, without a branch on what
 // each piece is, which text changes too often to predict: a piece of
@@ -40,22 +35,10 @@ void numberpieces(const Line& line) {
     numbers[line.count] = -1;
 }
 
-// The places of pairs where a key begins, in order, into startsat, again
-// with no branch on each; gives their number.
-int startsof() {
-    int starts = 0;
-    for (int j = 0; j < paircount; ++j) {
-        startsat[starts] = pairsat[j];
-        starts += pairs[pairsat[j]] >= 0;
-    }
-    return starts;
-}
-
-// The longest key of two or more syllables that begins at piece i, a start,
-// walked one syllable at a time from its first two until no key goes on:
-// its syllables, 0 for none, and its node.
-int longestkey(int i, WordNode& key) {
-    WordNode node = pairs[i];
+// The longest key of two or more syllables that begins at piece i, walked
+// one syllable at a time from the node of its first two until no key goes
+// on: its syllables, 0 for none, and its node.
+int longestkey(int i, WordNode node, WordNode& key) {
     int longest = 0;
     if (wordiskey(node)) longest = 2, key = node;
     for (int k = 2; k < WORDSYLLABLES && numbers[i + k] >= 0; ++k) {
@@ -71,18 +54,18 @@ int longestkey(int i, WordNode& key) {
 void findwords(Line& line) {
     line.words = 0;
     numberpieces(line);
-    // The first two steps of every walk of the line are made for all its
-    // pairs of syllables before any walk goes on (some for pieces that a
-    // word takes): made together, their reads of the index overlap.  Then
-    // only the places where a key begins are walked from.
-    wordpairs(numbers, pairsat, paircount, pairs);
-    const int starts = startsof();
+    // Every pair's first read is asked for before any is looked up, so that
+    // the reads overlap; then only the pairs at pieces that no word has
+    // taken are looked up, and walked on from.
+    wordpairsahead(numbers, pairsat, paircount);
     int next = 0;  // the first piece that no word has taken
-    for (int j = 0; j < starts; ++j) {
-        const int i = startsat[j];
+    for (int j = 0; j < paircount; ++j) {
+        const int i = pairsat[j];
         if (i < next) continue;
+        const WordNode pair = wordpair(numbers[i], numbers[i + 1], numbers[i + 2]);
+        if (pair < 0) continue;
         WordNode key = -1;
-        const int syllables = longestkey(i, key);
+        const int syllables = longestkey(i, pair, key);
         if (syllables < 2) continue;
         line.word[line.words++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(syllables), key};
         next = i + syllables;
