@@ -249,13 +249,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
         if (root.pending) makeroot(syllable);
         return root.any ? makenode(1, root.key, syllable, 0) : -1;
     }
-    if (depth == 1) {
-        const Root& root = roots[nodelo(node)];
-        if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
-        Pair& pair = pairslot(root, syllable);
-        if (pair.pending && !makepair(pair)) return -1;
-        return pairnode(pair);
-    }
+    if (depth == 1) return wordpair(static_cast<int>(nodelo(node)), static_cast<int>(syllable), -1);
     if (depth == DEPTHMASK) return -1;
     if (depth == 2 && !mayfollow(dictionary.pairs[nodelo(node)], syllable)) return -1;
     const Range range = noderange(node);
@@ -295,7 +289,7 @@ void wordpairsahead(const int* syllables, const int* at, int count) {
 
 WordNode wordpair(int first, int second, int third) {
     const Root& root = roots[first];
-    if (root.mask == 0) return -1;
+    if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
     Pair& pair = pairslot(root, static_cast<std::uint32_t>(second));
     if (pair.pending) [[unlikely]]
         return firstpair(pair, third);
