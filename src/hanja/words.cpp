@@ -234,6 +234,21 @@ void makelist(std::uint32_t lo, std::uint32_t hi, std::uint32_t depth) {
 
 }  // namespace
 
+// A pair whose lines are not read yet, read: out of line, since the text
+// reaches each pair once.
+[[gnu::noinline]] WordNode firstpair(Pair& pair, int third) { return makepair(pair) ? pairfound(pair, third) : -1; }
+
+// wordpair() and a walk's step from one syllable: inline in both, so that
+// the word stage's loop makes no call for a pair.
+[[gnu::always_inline]] inline WordNode pairat(int first, int second, int third) {
+    const Root& root = roots[first];
+    if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
+    Pair& pair = pairslot(root, static_cast<std::uint32_t>(second));
+    if (pair.pending) [[unlikely]]
+        return firstpair(pair, third);
+    return pairfound(pair, third);
+}
+
 void wordindex::forgetqueries() {
     found = -1;
     forgetlists();
@@ -249,7 +264,7 @@ WordNode wordstep(WordNode node, unsigned syllable) {
         if (root.pending) makeroot(syllable);
         return root.any ? makenode(1, root.key, syllable, 0) : -1;
     }
-    if (depth == 1) return wordpair(static_cast<int>(nodelo(node)), static_cast<int>(syllable), -1);
+    if (depth == 1) return pairat(static_cast<int>(nodelo(node)), static_cast<int>(syllable), -1);
     if (depth == DEPTHMASK) return -1;
     if (depth == 2 && !mayfollow(dictionary.pairs[nodelo(node)], syllable)) return -1;
     const Range range = noderange(node);
@@ -283,18 +298,7 @@ void wordpairsahead(const int* syllables, const int* at, int count) {
     }
 }
 
-// A pair whose lines are not read yet, read: out of line, since the text
-// reaches each pair once.
-[[gnu::noinline]] WordNode firstpair(Pair& pair, int third) { return makepair(pair) ? pairfound(pair, third) : -1; }
-
-WordNode wordpair(int first, int second, int third) {
-    const Root& root = roots[first];
-    if (root.mask == 0) return -1;  // no key of two syllables or more begins with it
-    Pair& pair = pairslot(root, static_cast<std::uint32_t>(second));
-    if (pair.pending) [[unlikely]]
-        return firstpair(pair, third);
-    return pairfound(pair, third);
-}
+WordNode wordpair(int first, int second, int third) { return pairat(first, second, third); }
 
 bool wordbegins(unsigned syllable) {
     syllable = std::min(syllable, SYLLABLECOUNT);  // whose bit is 0: no branch on a piece that has no number
