@@ -24,9 +24,10 @@ struct Entry {
     std::uint16_t length;
     std::uint16_t code[CODEDDEPTHS - 2];  // the syllable codes at depths 2 and 3 (syllablecode)
 };
-// The entries of the groups made, each group's side by side in key order,
-// in room for one per line of the groups, allocated and never written
-// where no entry came, so that room never used is never touched.
+// The entries of the groups made, each group's side by side in key order
+// (a pair's after the entry that keeps where they end), in room for one per
+// line of the groups and one per group, allocated and never written where
+// no entry came, so that room never used is never touched.
 struct Entries {
     std::unique_ptr<Entry[]> room;
     std::size_t count = 0, capacity = 0;
@@ -76,8 +77,9 @@ struct Root {
     bool pending : 1;     // key, any and its range (firsts) are not made yet
 };
 // A slot of the hash tables, in eight bytes, so that the tables stay in the
-// second-level cache; the end of its range is kept apart (pairends), read
-// only where a walk goes on from the pair.  A signature of the syllables
+// second-level cache; the end of its range is kept in the entry before
+// the range (its offset), read only where a walk goes on from the pair,
+// beside the entries that the walk reads next.  A signature of the syllables
 // that follow the two in longer keys ends most walks on from a pair with no
 // search of its range.  A pair is pending until a walk first reaches it,
 // its range the number of its group meanwhile (makepair).
@@ -97,7 +99,6 @@ static_assert(NOPAIR > SYLLABLECOUNT);
 struct WordIndex {
     Entries entries;
     std::vector<Pair> pairs;
-    std::unique_ptr<std::uint32_t[]> pairends;  // by slot: where its range ends, once made
     std::vector<std::uint32_t> groups;          // where each group's lines begin, and the text's end
     const char* text = nullptr;  // the mapped file or buffer
     std::vector<char> buffer;    // the files where they are read, not mapped

@@ -60,7 +60,10 @@ std::uint32_t nodefirst(WordNode node) {
 // The entries of a node's range.
 Range noderange(WordNode node) {
     if (nodedepth(node) == 1) return firsts[nodelo(node)];
-    if (nodedepth(node) == 2) return {static_cast<std::uint32_t>(dictionary.pairs[nodelo(node)].lo), dictionary.pairends[nodelo(node)]};
+    if (nodedepth(node) == 2) {
+        const auto lo = static_cast<std::uint32_t>(dictionary.pairs[nodelo(node)].lo);
+        return {lo, dictionary.entries[lo - 1].offset};
+    }
     return {nodelo(node), nodehi(node)};
 }
 
@@ -141,8 +144,7 @@ WordNode pairnode(const Pair& pair) {
     const WordNode node = pairnode(pair);
     if (node < 0) return node;
     if (third >= 0 && mayfollow(pair, static_cast<std::uint32_t>(third))) {
-        __builtin_prefetch(&dictionary.pairends[slotof(pair)]);
-        const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo);
+        const char* const range = reinterpret_cast<const char*>(dictionary.entries.data() + pair.lo - 1);
         for (int line = 0; line < 4; ++line) __builtin_prefetch(range + 64 * line);
     }
     if (listat && pair.key) __builtin_prefetch(listat + pair.lo);

@@ -558,20 +558,24 @@ void wordsload(const char* const* files, int count) {
         scan = Scan{};
         scantext(dictionary.text, dictionary.text + dictionary.buffer.size() - PADDING, scan);
     }
-    if (scan.lines > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
-    dictionary.entries.reserve(scan.lines);
-    dictionary.pairends.reset(new std::uint32_t[dictionary.pairs.size()]);
+    // An entry for each line that may hold one, and one before each pair's
+    // entries, numbered in 28 bits.
+    const std::size_t room = scan.lines + dictionary.groups.size();
+    if (room > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
+    dictionary.entries.reserve(room);
 }
 
 bool wordindex::makepair(Pair& pair) {
+    Entries& entries = dictionary.entries;
+    Entry& end = entries[entries.count++];  // where the range ends, before it
     const Range range = makegroup(static_cast<std::uint32_t>(pair.lo), PAIRBYTES, 6);
+    end = {range.hi, 0, {}};
     bool key = false;
     std::uint32_t thirds = 0;
     for (std::uint32_t e = range.lo; e < range.hi; ++e) {
         key = key || dictionary.entries[e].length == 2;
         thirds |= thirdof(dictionary.entries[e]);
     }
-    dictionary.pairends[slotof(pair)] = range.hi;
     pair.lo = range.lo;
     pair.key = key;
     pair.thirds = thirds;
