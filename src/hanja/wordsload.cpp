@@ -558,8 +558,8 @@ void wordsload(const char* const* files, int count) {
         scan = Scan{};
         scantext(dictionary.text, dictionary.text + dictionary.buffer.size() - PADDING, scan);
     }
-    // An entry for each line that may hold one, and one before each pair's
-    // entries, numbered in 28 bits.
+    // An entry for each line that may hold one, and one for each group (a
+    // pair's range end, before its entries), numbered in 28 bits.
     const std::size_t room = scan.lines + dictionary.groups.size();
     if (room > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
     dictionary.entries.reserve(room);
@@ -573,8 +573,8 @@ bool wordindex::makepair(Pair& pair) {
     bool key = false;
     std::uint32_t thirds = 0;
     for (std::uint32_t e = range.lo; e < range.hi; ++e) {
-        key = key || dictionary.entries[e].length == 2;
-        thirds |= thirdof(dictionary.entries[e]);
+        key = key || entries[e].length == 2;
+        thirds |= thirdof(entries[e]);
     }
     pair.lo = range.lo;
     pair.key = key;
