@@ -161,6 +161,7 @@ TEST_F(Words, KeysAsTheLinesGiveThemInAnyOrder) {
         {"가:家:\n가x:X:\n#가나:X:\n\n가나:家那:\n가\n가나다:家那多:\n", "가나다", "家那多"},
         {"가:家:\n가x:X:\n#가나:X:\n\n가나:家那:\n가\n가나다:家那多:\n", "가", "家"},
         {"가나\n가나:家那:\n", "가나", "家那"},  // an entry after a line of no colon
+        {"가나:家那:\n#\n가\n가x\n가나:佳那:\n", "가나", "家那 佳那"},  // lines of no group within one
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가나", nullptr},
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "가", nullptr},
         {"가나:x:\n가나다:家那多x:\n한국:韓國:\n", "한국", "韓國"},

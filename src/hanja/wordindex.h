@@ -81,17 +81,25 @@ struct Root {
 // the range (its offset), read only where a walk goes on from the pair,
 // beside the entries that the walk reads next.  A signature of the syllables
 // that follow the two in longer keys ends most walks on from a pair with no
-// search of its range.  A pair is pending until a walk first reaches it,
-// its range the number of its group meanwhile (makepair).
+// search of its range.  A pair is pending until a walk first reaches it
+// (makepair), and meanwhile keeps where its group's lines begin in the
+// text in the bits of its range and signature (pendingpair).
 constexpr unsigned THIRDBITS = 20;
 struct Pair {
     std::uint64_t second : 14;  // the second syllable plus one; 0 for an empty slot
     std::uint64_t key : 1;      // the two syllables alone are a key
     std::uint64_t pending : 1;  // its group's lines are not read yet
-    std::uint64_t lo : 28;      // where its range begins; while pending, its group
+    std::uint64_t lo : 28;      // where its range begins
     std::uint64_t thirds : THIRDBITS;  // thirdbit() of each third syllable of its keys
 };
 static_assert(sizeof(Pair) == 8);
+// The slot of a pending pair, whose group's lines begin at line in the text.
+inline Pair pendingpair(std::uint32_t second, std::uint32_t line) { return {second + 1u, 0, 1, line & ((1u << 28) - 1), line >> 28}; }
+// Where a pending pair's group's lines begin in the text.
+inline std::uint32_t pendingline(const Pair& pair) {
+    return static_cast<std::uint32_t>(pair.lo) | static_cast<std::uint32_t>(pair.thirds) << 28;
+}
+static_assert(28 + THIRDBITS >= 32);
 // The second syllable of a slot whose pair has no entry: a search passes
 // over it and never finds it.
 constexpr std::uint32_t NOPAIR = (1u << 14) - 1;
@@ -99,8 +107,8 @@ static_assert(NOPAIR > SYLLABLECOUNT);
 struct WordIndex {
     Entries entries;
     std::vector<Pair> pairs;
-    std::vector<std::uint32_t> groups;          // where each group's lines begin, and the text's end
     const char* text = nullptr;  // the mapped file or buffer
+    std::size_t size = 0;        // of the text's lines, up to the end of its last one
     std::vector<char> buffer;    // the files where they are read, not mapped
     void* mapped = nullptr;
     std::size_t mappedsize = 0;
@@ -115,7 +123,7 @@ extern Root roots[SYLLABLECOUNT];  // by first syllable
 extern std::uint64_t pairfirsts[SYLLABLECOUNT / 64 + 1];
 extern Range firsts[SYLLABLECOUNT];  // by first syllable: the range of its key alone, once made
 
-// A range's ends, and a group's number, are kept in 28 bits each.
+// A range's ends are kept in 28 bits each.
 constexpr std::uint32_t MOSTENTRIES = (1u << 28) - 1;
 
 // The bit of a pair's signature that stands for a third syllable.

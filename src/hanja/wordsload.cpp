@@ -33,9 +33,10 @@ const char* const SystemDictionary = TARVIK_HANJA_DICTIONARY;
 
 namespace {
 
-// By first syllable: its first group, which is its key alone where it has
-// one; read only when the syllable's root is made.
-std::uint32_t firstgroups[SYLLABLECOUNT];
+// By first syllable: where the lines of its first group begin, which is
+// its key alone where it has one; read only when the syllable's root is
+// made.
+std::uint32_t firstlines[SYLLABLECOUNT];
 
 // One character of UTF-8 at text: its code point, and its length in n; n
 // is 0 for an ill-formed sequence or the NUL.
@@ -205,16 +206,22 @@ bool entrybefore(const Entry& a, const Entry& b) {
     return a.code[1] != 0 && keybefore(dictionary.text + a.offset, dictionary.text + b.offset);
 }
 
+// Whether the line at line begins a group: with a syllable and a colon,
+// or with two syllables.
+bool groupstart(const char* line) { return issyllable(line) && (line[3] == ':' || issyllable(line + 3)); }
+
 // The lines whose keys begin with the same syllable and a colon, or with
-// the same two syllables, are a group: in the text from groups[group] up
-// to the next group's start, among lines of no group.  Its entries, of the
-// lines that begin with the group's first line's first bytes (by mask, the
-// syllables of them known) and count, onto the end of the entries, sorted
-// by key: the lines of a group may come in any order, and the order within
-// a key is kept.
-Range makegroup(std::uint32_t group, std::uint64_t mask, std::size_t known) {
-    const char* const first = dictionary.text + dictionary.groups[group];
-    const char* const end = dictionary.text + dictionary.groups[group + 1];
+// the same two syllables, are a group: in the text from its first line up
+// to the next line that begins a group, among lines of no group.  The
+// entries of the group whose lines begin at offset, of the lines that begin
+// with its first line's first bytes (by mask, the syllables of them known)
+// and count, onto the end of the entries, sorted by key: the lines of a
+// group may come in any order, and the order within a key is kept.  The
+// group's end is found in its lines, not kept, so that a pair's first use
+// reads only the text.
+Range makegroup(std::uint32_t offset, std::uint64_t mask, std::size_t known) {
+    const char* const first = dictionary.text + offset;
+    const char* const end = dictionary.text + dictionary.size;
     std::uint64_t head;
     std::memcpy(&head, first, sizeof head);
     head &= mask;
@@ -224,7 +231,11 @@ Range makegroup(std::uint32_t group, std::uint64_t mask, std::size_t known) {
         std::uint64_t bytes;
         std::memcpy(&bytes, line, sizeof bytes);
         Entry entry;
-        if ((bytes & mask) == head && entryof(line, known, entry)) entries[entries.count++] = entry;
+        if ((bytes & mask) != head) {
+            if (groupstart(line)) break;
+        } else if (entryof(line, known, entry)) {
+            entries[entries.count++] = entry;
+        }
     }
     if (!std::is_sorted(entries.data() + lo, entries.end(), entrybefore)) std::stable_sort(entries.data() + lo, entries.end(), entrybefore);
     return {lo, static_cast<std::uint32_t>(entries.count)};
@@ -246,24 +257,21 @@ struct Scan {
     std::uint32_t code = 0;  // the group's, 0 before the first
     struct Second {
         std::uint16_t syllable;
-        std::uint32_t group;
+        std::uint32_t line;  // where its group's lines begin
     };
     std::vector<Second> seconds;
-    std::size_t lines = 0;  // that begin with a group's first bytes: the entries there may be
+    std::size_t lines = 0;   // that begin with a group's first bytes: the entries there may be
+    std::size_t groups = 0;
 };
 
 // The slots of the hash table of count pairs: at most two thirds used.
 std::size_t tablesize(std::size_t count) { return std::bit_ceil(count + count / 2 + 1); }
 
-// Room for the groups and the tables of a text of size bytes, at most, so
-// that they are never moved as they grow: a group's first line has a
-// syllable, a colon or another syllable, and a newline, and a table has
-// fewer than three slots for each pair and two more.  Only the room used is
-// touched.
-void reservetables(std::size_t size) {
-    dictionary.groups.reserve(size / 5 + 2);
-    dictionary.pairs.reserve(3 * (size / 7) + 2 * SYLLABLECOUNT);
-}
+// Room for the tables of a text of size bytes, at most, so that they are
+// never moved as they grow: a pair's first line has two syllables and a
+// newline, and a table has fewer than three slots for each pair and two
+// more.  Only the room used is touched.
+void reservetables(std::size_t size) { dictionary.pairs.reserve(3 * (size / 7) + 2 * SYLLABLECOUNT); }
 
 // Whether a line from from up to to is an entry of two syllables or more.
 bool pairentry(const char* from, const char* to) {
@@ -284,7 +292,7 @@ void closefirst(Scan& scan, const char* end) {
     Root& root = roots[scan.first];
     root.pending = true;
     const std::size_t count = scan.seconds.size();
-    if (count == 0 || !pairentry(dictionary.text + dictionary.groups[scan.seconds[0].group], end)) {
+    if (count == 0 || !pairentry(dictionary.text + scan.seconds[0].line, end)) {
         scan.seconds.clear();
         return;
     }
@@ -295,7 +303,7 @@ void closefirst(Scan& scan, const char* end) {
     pairfirsts[scan.first / 64] |= std::uint64_t{1} << scan.first % 64;
     dictionary.pairs.resize(dictionary.pairs.size() + size);
     for (const Scan::Second& second : scan.seconds)
-        pairslot(root, second.syllable) = {second.syllable + 1u, 0, 1, second.group, 0};
+        pairslot(root, second.syllable) = pendingpair(second.syllable, second.line);
     scan.seconds.clear();
 }
 
@@ -315,14 +323,14 @@ void closefirst(Scan& scan, const char* end) {
     }
     const std::uint32_t code = (first << 14 | second) + 1;
     if (code <= scan.code) return false;
-    const auto group = static_cast<std::uint32_t>(dictionary.groups.size());
+    const auto offset = static_cast<std::uint32_t>(line - dictionary.text);
     if (first != scan.first) {
         closefirst(scan, line);
         scan.first = first;
-        firstgroups[first] = group;
+        firstlines[first] = offset;
     }
-    dictionary.groups.push_back(static_cast<std::uint32_t>(line - dictionary.text));
-    if (second != 0) scan.seconds.push_back({static_cast<std::uint16_t>(second - 1), group});
+    ++scan.groups;
+    if (second != 0) scan.seconds.push_back({static_cast<std::uint16_t>(second - 1), offset});
     scan.code = code;
     scan.headmask = second == 0 ? ALONEBYTES : PAIRBYTES;
     scan.head = head & scan.headmask;
@@ -355,13 +363,14 @@ std::uint64_t newlines(const char* p) {
 }
 
 // Reads the lines of the text from from up to to, the last one ending in a
-// newline, into the groups and the roots' hash tables.  The groups must
-// come in order, each once, a first syllable's side by side; the lines of
-// a group may come in any order (makegroup).  Gives false, with the index
+// newline, into the roots' hash tables and where their groups begin.  The
+// groups must come in order, each once, a first syllable's side by side;
+// the lines of a group may come in any order (makegroup).  Gives false, with the index
 // part made, where they do not.  The lines are found by the newlines of 64
 // bytes at a time, whose bits are taken one by one, since a loop on each
 // line's end would guess wrong on most lines' lengths.
 bool scantext(const char* from, const char* to, Scan& scan) {
+    dictionary.size = static_cast<std::size_t>(to - dictionary.text);
     reservetables(static_cast<std::size_t>(to - from));
     if (from < to && !scanline(scan, from)) return false;
     // The blocks before the text's last byte, whose newlines all begin lines.
@@ -372,7 +381,6 @@ bool scantext(const char* from, const char* to, Scan& scan) {
     for (; block < to; ++block)
         if (*block == '\n' && block + 1 < to && !scanline(scan, block + 1)) return false;
     closefirst(scan, to);
-    dictionary.groups.push_back(static_cast<std::uint32_t>(to - dictionary.text));
     return true;
 }
 
@@ -509,7 +517,6 @@ FileText readfile(const char* file, bool only) {
 void cleartables() {
     std::memset(roots, 0, sizeof roots);
     std::memset(pairfirsts, 0, sizeof pairfirsts);
-    dictionary.groups.clear();
     dictionary.pairs.clear();
 }
 
@@ -517,7 +524,7 @@ void cleartables() {
 // lists made.
 void unload() {
     if (dictionary.mapped) munmap(dictionary.mapped, dictionary.mappedsize);
-    if (!dictionary.groups.empty()) {
+    if (dictionary.size != 0) {
         cleartables();
         std::memset(firsts, 0, sizeof firsts);
     }
@@ -560,7 +567,7 @@ void wordsload(const char* const* files, int count) {
     }
     // An entry for each line that may hold one, and one for each group (a
     // pair's range end, before its entries), numbered in 28 bits.
-    const std::size_t room = scan.lines + dictionary.groups.size();
+    const std::size_t room = scan.lines + scan.groups;
     if (room > MOSTENTRIES) fatal(1, "the dictionaries hold too many entries\n");
     dictionary.entries.reserve(room);
 }
@@ -568,7 +575,7 @@ void wordsload(const char* const* files, int count) {
 bool wordindex::makepair(Pair& pair) {
     Entries& entries = dictionary.entries;
     Entry& end = entries[entries.count++];  // where the range ends, before it
-    const Range range = makegroup(static_cast<std::uint32_t>(pair.lo), PAIRBYTES, 6);
+    const Range range = makegroup(pendingline(pair), PAIRBYTES, 6);
     end = {range.hi, 0, {}};
     bool key = false;
     std::uint32_t thirds = 0;
@@ -587,9 +594,9 @@ bool wordindex::makepair(Pair& pair) {
 void wordindex::makeroot(std::uint32_t syllable) {
     Root& root = roots[syllable];
     root.pending = false;
-    const std::uint32_t group = firstgroups[syllable];
-    if (dictionary.text[dictionary.groups[group] + 3] == ':') {
-        firsts[syllable] = makegroup(group, ALONEBYTES, 3);
+    const std::uint32_t line = firstlines[syllable];
+    if (dictionary.text[line + 3] == ':') {
+        firsts[syllable] = makegroup(line, ALONEBYTES, 3);
         root.key = firsts[syllable].hi > firsts[syllable].lo;
     }
     root.any = root.any || root.key;
