@@ -362,22 +362,60 @@ std::uint64_t newlines(const char* p) {
     return bits;
 }
 
+// The blocks of 64 bytes that changedlines() reads at a time.
+constexpr int CHANGEBLOCKS = 8;
+
+// A line that begins with the same bytes as the line before, by the mask
+// of the group it would begin (a syllable and a colon, or two syllables),
+// is in the group of that line, if any.  The lines of the blocks from block
+// on, up to CHANGEBLOCKS of them before the text's last 64 bytes at to,
+// that do not, into changed, and their count; the others counted into
+// lines, where a line too many after a line of no group does no harm.
+// Which lines change is left to no branch, since a group ends every four
+// lines or so; block moves past the blocks read, and before keeps the
+// first bytes of the last line.
+int changedlines(const char*& block, const char* to, std::uint64_t& before, const char** changed, std::size_t& lines) {
+    // Kept in registers: the stores to changed might otherwise alias them.
+    const char* at = block;
+    std::uint64_t last = before;
+    std::size_t same = 0;
+    int n = 0;
+    for (int b = 0; b < CHANGEBLOCKS && to - at > 64; ++b, at += 64)
+        for (std::uint64_t ends = newlines(at); ends != 0; ends &= ends - 1) {
+            const char* const line = at + std::countr_zero(ends) + 1;
+            std::uint64_t head;
+            std::memcpy(&head, line, sizeof head);
+            const bool change = ((head ^ last) & (line[3] == ':' ? ALONEBYTES : PAIRBYTES)) != 0;
+            changed[n] = line;
+            n += change;
+            same += !change;
+            last = head;
+        }
+    block = at, before = last, lines += same;
+    return n;
+}
+
 // Reads the lines of the text from from up to to, the last one ending in a
 // newline, into the roots' hash tables and where their groups begin.  The
 // groups must come in order, each once, a first syllable's side by side;
-// the lines of a group may come in any order (makegroup).  Gives false, with the index
-// part made, where they do not.  The lines are found by the newlines of 64
-// bytes at a time, whose bits are taken one by one, since a loop on each
-// line's end would guess wrong on most lines' lengths.
+// the lines of a group may come in any order (makegroup).  Gives false,
+// with the index part made, where they do not.  The lines are found by the
+// newlines of 64 bytes at a time, whose bits are taken one by one, since a
+// loop on each line's end would guess wrong on most lines' lengths.
 bool scantext(const char* from, const char* to, Scan& scan) {
     dictionary.size = static_cast<std::size_t>(to - dictionary.text);
     reservetables(static_cast<std::size_t>(to - from));
     if (from < to && !scanline(scan, from)) return false;
     // The blocks before the text's last byte, whose newlines all begin lines.
     const char* block = from;
-    for (; to - block > 64; block += 64)
-        for (std::uint64_t ends = newlines(block); ends != 0; ends &= ends - 1)
-            if (!scanline(scan, block + std::countr_zero(ends) + 1)) return false;
+    std::uint64_t before;
+    std::memcpy(&before, from, sizeof before);
+    const char* changed[CHANGEBLOCKS * 64];
+    while (to - block > 64) {
+        const int n = changedlines(block, to, before, changed, scan.lines);
+        for (int k = 0; k < n; ++k)
+            if (!scanline(scan, changed[k])) return false;
+    }
     for (; block < to; ++block)
         if (*block == '\n' && block + 1 < to && !scanline(scan, block + 1)) return false;
     closefirst(scan, to);
