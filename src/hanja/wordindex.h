@@ -85,21 +85,23 @@ struct Root {
 // (makepair), and meanwhile keeps where its group's lines begin in the
 // text in the bits of its range and signature (pendingpair).
 constexpr unsigned THIRDBITS = 20;
+constexpr unsigned RANGEBITS = 28;  // of each end of a range
+constexpr std::uint32_t MOSTENTRIES = (1u << RANGEBITS) - 1;
 struct Pair {
     std::uint64_t second : 14;  // the second syllable plus one; 0 for an empty slot
     std::uint64_t key : 1;      // the two syllables alone are a key
     std::uint64_t pending : 1;  // its group's lines are not read yet
-    std::uint64_t lo : 28;      // where its range begins
+    std::uint64_t lo : RANGEBITS;  // where its range begins
     std::uint64_t thirds : THIRDBITS;  // thirdbit() of each third syllable of its keys
 };
 static_assert(sizeof(Pair) == 8);
 // The slot of a pending pair, whose group's lines begin at line in the text.
-inline Pair pendingpair(std::uint32_t second, std::uint32_t line) { return {second + 1u, 0, 1, line & ((1u << 28) - 1), line >> 28}; }
+inline Pair pendingpair(std::uint32_t second, std::uint32_t line) { return {second + 1u, 0, 1, line & MOSTENTRIES, line >> RANGEBITS}; }
 // Where a pending pair's group's lines begin in the text.
 inline std::uint32_t pendingline(const Pair& pair) {
-    return static_cast<std::uint32_t>(pair.lo) | static_cast<std::uint32_t>(pair.thirds) << 28;
+    return static_cast<std::uint32_t>(pair.lo) | static_cast<std::uint32_t>(pair.thirds) << RANGEBITS;
 }
-static_assert(28 + THIRDBITS >= 32);
+static_assert(RANGEBITS + THIRDBITS >= 32);
 // The second syllable of a slot whose pair has no entry: a search passes
 // over it and never finds it.
 constexpr std::uint32_t NOPAIR = (1u << 14) - 1;
@@ -122,9 +124,6 @@ extern Root roots[SYLLABLECOUNT];  // by first syllable
 // the roots hold as well: small enough to stay in the first-level cache.
 extern std::uint64_t pairfirsts[SYLLABLECOUNT / 64 + 1];
 extern Range firsts[SYLLABLECOUNT];  // by first syllable: the range of its key alone, once made
-
-// A range's ends are kept in 28 bits each.
-constexpr std::uint32_t MOSTENTRIES = (1u << 28) - 1;
 
 // The bit of a pair's signature that stands for a third syllable.
 inline std::uint32_t thirdbit(std::uint32_t syllable) { return 1u << (syllable * 0x9E3779B1u >> 16) % THIRDBITS; }

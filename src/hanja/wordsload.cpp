@@ -260,7 +260,9 @@ struct Scan {
         std::uint32_t line;  // where its group's lines begin
     };
     std::vector<Second> seconds;
-    std::size_t lines = 0;   // that begin with a group's first bytes: the entries there may be
+    // that may hold an entry: those that begin with a group's first bytes,
+    // and now and then a line of no group (changedlines)
+    std::size_t lines = 0;
     std::size_t groups = 0;
 };
 
@@ -391,7 +393,9 @@ int changedlines(const char*& block, const char* to, std::uint64_t& before, cons
             same += !change;
             last = head;
         }
-    block = at, before = last, lines += same;
+    block = at;
+    before = last;
+    lines += same;
     return n;
 }
 
