@@ -69,14 +69,15 @@ void wordprefetch(WordNode node);
 
 // Asks for what wordpair() reads first for each pair of syllables that
 // begins at one of the count places in at (syllables[place] and the next,
-// numbers as for wordstep), without waiting for it: a caller that then
-// looks up some of those pairs, one after another, has their reads of
-// memory overlap.  Changes nothing else.
+// modern syllables' numbers, which unlike wordstep it takes unchecked),
+// without waiting for it: a caller that then looks up some of those pairs,
+// one after another, has their reads of memory overlap.  Changes nothing
+// else.
 void wordpairsahead(const int* syllables, const int* at, int count);
 
-// The node of the pair of syllables first and second (numbers as for
-// wordstep): what wordstep from the root gives for the two, -1 where no
-// key begins with them.  third is the number of the syllable after them,
-// -1 for none: where a key may go on with it, what the walk on from the
-// pair reads is asked for.
+// The node of the pair of syllables first and second (modern syllables'
+// numbers, taken unchecked): what wordstep from the root gives for the
+// two, -1 where no key begins with them.  third is the number of the
+// syllable after them, -1 for none: where a key may go on with it, what
+// the walk on from the pair reads is asked for.
 WordNode wordpair(int first, int second, int third);
